@@ -1,0 +1,109 @@
+#include "Unit1.h"
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent) : TForm(parent) {
+    setupUi(this);
+    emit Create();
+}
+
+TLabel *TForm1::CellLabel(int cell) const {
+    const std::array<TLabel *, 9> labels = {Label1, Label2, Label3, Label4, Label5,
+                                            Label6, Label7, Label8, Label9};
+    return labels.at(static_cast<std::size_t>(cell - 1));
+}
+
+void TForm1::FormCreate() {
+    HumanWins = 0;
+    ComputerWins = 0;
+    Draws = 0;
+    ShowHumanWins();
+    ShowComputerWins();
+    ShowDraws();
+}
+
+void TForm1::Button1Click() {
+    for (int cell = 1; cell <= 9; ++cell)
+        Board[cell] = Empty;
+    for (int cell = 1; cell <= 9; ++cell)
+        CellLabel(cell)->setEnabled(true);
+    for (int cell = 1; cell <= 9; ++cell)
+        CellLabel(cell)->SetCaption(QString());
+    // The choice of who opens counts only here, at the start of a game.
+    if (RadioGroup1->ItemIndex() == 1)
+        ComputerReply();
+}
+
+void TForm1::Label1Click() { HumanMove(1); }
+void TForm1::Label2Click() { HumanMove(2); }
+void TForm1::Label3Click() { HumanMove(3); }
+void TForm1::Label4Click() { HumanMove(4); }
+void TForm1::Label5Click() { HumanMove(5); }
+void TForm1::Label6Click() { HumanMove(6); }
+void TForm1::Label7Click() { HumanMove(7); }
+void TForm1::Label8Click() { HumanMove(8); }
+void TForm1::Label9Click() { HumanMove(9); }
+
+// Only an enabled label can be clicked, and a label is enabled only while its cell is empty
+// during a game.
+void TForm1::HumanMove(int cell) {
+    Board[cell] = Human;
+    CellLabel(cell)->SetCaption(QStringLiteral("X"));
+    CellLabel(cell)->setEnabled(false);
+    ComputerReply();
+}
+
+// The computer answers even a click that completed the person's line; the result is asked
+// for only afterwards.
+void TForm1::ComputerReply() {
+    ComputerMove();
+    ShowComputerMarks();
+    switch (CheckGameEnd()) {
+    case GameResult::HumanWon: DeclareWinner(Human); break;
+    case GameResult::ComputerWon: DeclareWinner(Computer); break;
+    case GameResult::Draw: DeclareDraw(); break;
+    case GameResult::NotOver: break;
+    }
+}
+
+void TForm1::ShowComputerMarks() {
+    for (int cell = 1; cell <= 9; ++cell) {
+        if (Board[cell] == Computer) {
+            CellLabel(cell)->SetCaption(QStringLiteral("0"));
+            CellLabel(cell)->setEnabled(false);
+        }
+    }
+}
+
+// The score changes only once the person has closed the message.
+void TForm1::DeclareWinner(Cell winner) {
+    if (winner == Human) {
+        ShowMessage(QStringLiteral("!!! Ты выиграл :( !!!"));
+        ++HumanWins;
+    } else {
+        ShowMessage(QStringLiteral("!!! КОМП выиграл :) !!!"));
+        ++ComputerWins;
+    }
+    for (int cell = 1; cell <= 9; ++cell)
+        CellLabel(cell)->setEnabled(false);
+    ShowHumanWins();
+    ShowComputerWins();
+}
+
+void TForm1::DeclareDraw() {
+    ShowMessage(QStringLiteral("!!! НИЧЬЯ !!!"));
+    ++Draws;
+    ShowDraws();
+}
+
+void TForm1::ShowHumanWins() {
+    Label10->SetCaption(QStringLiteral("Человек: ") + IntToStr(HumanWins));
+}
+
+void TForm1::ShowComputerWins() {
+    Label11->SetCaption(QStringLiteral("Компьютер: ") + IntToStr(ComputerWins));
+}
+
+void TForm1::ShowDraws() {
+    Label12->SetCaption(QStringLiteral("Ничья: ") + IntToStr(Draws));
+}

@@ -1,0 +1,41 @@
+// The game's one window and the flow of a turn, from a click to the next position.
+#pragma once
+
+#include "controls.h"
+#include "game.h"
+#include "ui_Unit1.h"
+
+#include <array>
+
+class TForm1 : public TForm, public Ui_TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+public slots:
+    void Button1Click();
+    void Label1Click();
+    void Label2Click();
+    void Label3Click();
+    void Label4Click();
+    void Label5Click();
+    void Label6Click();
+    void Label7Click();
+    void Label8Click();
+    void Label9Click();
+    void FormCreate();
+
+private:
+    TLabel *CellLabel(int cell) const;
+    void HumanMove(int cell);
+    void ComputerReply();
+    void ShowComputerMarks();
+    void DeclareWinner(Cell winner);
+    void DeclareDraw();
+    void ShowHumanWins();
+    void ShowComputerWins();
+    void ShowDraws();
+};
+
+extern TForm1 *Form1;

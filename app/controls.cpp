@@ -1,0 +1,212 @@
+#include "controls.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+
+void SetPixelHeight(QWidget &widget, int pixels) {
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    widget.setFont(font);
+}
+
+} // namespace
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+}
+
+void TLabel::SetCaption(const QString &caption) {
+    setText(caption);
+    if (AutoSizing)
+        adjustSize();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    AutoSizing = autoSize;
+    if (AutoSizing)
+        adjustSize();
+}
+
+void TLabel::SetFontHeight(int pixels) {
+    SetPixelHeight(*this, pixels);
+}
+
+void TLabel::mousePressEvent(QMouseEvent *event) {
+    Pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// A click is a left press and release on the same label.
+void TLabel::mouseReleaseEvent(QMouseEvent *event) {
+    const bool click =
+        Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    Pressed = false;
+    event->accept();
+    if (click && isEnabled())
+        emit Click();
+}
+
+void TLabel::paintEvent(QPaintEvent *event) {
+    if (isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Engraved: a light copy one pixel down and right under the grey text, which stays readable
+    // on any background, unlike the style's faint disabled text colour.
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.setPen(palette().color(QPalette::Active, QPalette::Light));
+    painter.drawText(area.translated(1, 1), static_cast<int>(alignment()), text());
+    painter.setPen(palette().color(QPalette::Active, QPalette::Shadow));
+    painter.drawText(area, static_cast<int>(alignment()), text());
+}
+
+TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {}
+
+QStringList TRadioGroup::Items() const {
+    QStringList items;
+    for (const QRadioButton *button : Buttons)
+        items << button->text();
+    return items;
+}
+
+void TRadioGroup::SetItems(const QStringList &items) {
+    // The form may name the selected item before the items themselves.
+    const int selected = Buttons.isEmpty() ? IndexBeforeItems : ItemIndex();
+    qDeleteAll(Buttons);
+    Buttons.clear();
+    for (const QString &item : items) {
+        auto *button = new QRadioButton(item, this);
+        Buttons << button;
+        button->show();
+    }
+    SetItemIndex(selected);
+    ArrangeButtons();
+}
+
+int TRadioGroup::ItemIndex() const {
+    for (int index = 0; index < Buttons.size(); ++index) {
+        if (Buttons[index]->isChecked())
+            return index;
+    }
+    return -1;
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    IndexBeforeItems = index;
+    if (index >= 0 && index < Buttons.size()) {
+        Buttons[index]->setChecked(true);
+        return;
+    }
+    // An exclusive group only lets go of its checked button while not exclusive.
+    for (QRadioButton *button : Buttons) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event) {
+    QGroupBox::resizeEvent(event);
+    ArrangeButtons();
+}
+
+// The items share the height below the caption evenly, each across the frame.
+void TRadioGroup::ArrangeButtons() {
+    if (Buttons.isEmpty())
+        return;
+    const int top = fontMetrics().height() + 2;
+    const int rowHeight = (height() - top - 4) / static_cast<int>(Buttons.size());
+    for (int index = 0; index < Buttons.size(); ++index)
+        Buttons[index]->setGeometry(8, top + index * rowHeight, width() - 16, rowHeight);
+}
+
+TForm::TForm(QWidget *parent) : QWidget(parent) {}
+
+void TForm::SetOuterGeometry(const QRect &outer) {
+    Outer = outer;
+    OuterSizeApplied = false;
+    move(outer.topLeft());
+    resize(outer.size());
+}
+
+void TForm::SetFontHeight(int pixels) {
+    SetPixelHeight(*this, pixels);
+}
+
+// The window manager tells the frame's margins only once the window is mapped; then the outer
+// size can be honoured.
+bool TForm::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    const auto type = event->type();
+    if (!OuterSizeApplied && isVisible() && windowHandle() &&
+        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
+         type == QEvent::Show)) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull()) {
+            OuterSizeApplied = true;
+            resize(Outer.width() - frame.left() - frame.right(),
+                   Outer.height() - frame.top() - frame.bottom());
+        }
+    }
+    return handled;
+}
+
+void TForm::keyPressEvent(QKeyEvent *event) {
+    const QString typed = event->text();
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (typed.size() == 1 && typed[0].isLetter() && (modifiers & ~Qt::ShiftModifier) == 0) {
+        for (TButton *button : findChildren<TButton *>()) {
+            const QString caption = button->text();
+            const qsizetype amp = caption.indexOf(u'&');
+            if (amp >= 0 && amp + 1 < caption.size() &&
+                caption[amp + 1].toUpper() == typed[0].toUpper() && button->isEnabled() &&
+                button->isVisible()) {
+                button->animateClick();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Initialize() {
+    // The faces the form names, where they are missing: the nearest sans-serif and bold
+    // monospaced faces at the same pixel heights.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/krestiki-noliki-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    QApplication::setApplicationVersion(QStringLiteral(KN_VERSION));
+}
+
+void TApplication::SetTitle(const QString &title) {
+    QApplication::setApplicationDisplayName(title);
+}
+
+int TApplication::Run() {
+    MainForm->show();
+    return QApplication::exec();
+}
+
+void ShowMessage(const QString &text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+QString IntToStr(std::int32_t value) {
+    return QString::number(value);
+}

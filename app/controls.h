@@ -1,0 +1,135 @@
+// The few pieces of a classic desktop form that the game window is made of, over Qt Widgets:
+// what the window and its form description need, and nothing more.
+#pragma once
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+using TButton = QPushButton;
+using TGroupBox = QGroupBox;
+
+// A text on the form. With AutoSize it takes the size of its text, its left edge fixed; a
+// disabled label draws its text greyed and engraved, whatever its background.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption);
+
+    bool AutoSize() const { return AutoSizing; }
+    void SetAutoSize(bool autoSize);
+
+    int FontHeight() const { return font().pixelSize(); }
+    void SetFontHeight(int pixels);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool AutoSizing = true;
+    bool Pressed = false;
+};
+
+// A framed group of radio buttons, one per item, one below the other; ItemIndex is the
+// selected item, -1 for none.
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+    Q_PROPERTY(QStringList Items READ Items WRITE SetItems)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+
+public:
+    explicit TRadioGroup(QWidget *parent = nullptr);
+
+    QStringList Items() const;
+    void SetItems(const QStringList &items);
+
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void ArrangeButtons();
+
+    QList<QRadioButton *> Buttons;
+    int IndexBeforeItems = -1;
+};
+
+// A top-level form. OuterGeometry places and sizes the whole frame, title bar included; a button
+// accelerator also answers its letter typed without Alt.
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QRect OuterGeometry READ OuterGeometry WRITE SetOuterGeometry)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    QRect OuterGeometry() const { return Outer; }
+    void SetOuterGeometry(const QRect &outer);
+
+    int FontHeight() const { return font().pixelSize(); }
+    void SetFontHeight(int pixels);
+
+signals:
+    // Once the form description has been read, before the form is first shown.
+    void Create();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QRect Outer;
+    bool OuterSizeApplied = false;
+};
+
+// The program: its title, its icon and the one main form.
+class TApplication {
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication();
+
+    void Initialize();
+    void SetTitle(const QString &title);
+
+    // The form becomes the main form, which the application owns.
+    template <typename Form> void CreateForm(Form *&reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        MainForm = std::move(form);
+    }
+
+    // Shows the main form and runs the event loop until it is closed.
+    int Run();
+
+private:
+    QApplication App;
+    std::unique_ptr<QWidget> MainForm;
+};
+
+// A modal box with the application title as caption, no icon and one "OK" button.
+void ShowMessage(const QString &text);
+
+QString IntToStr(std::int32_t value);

@@ -104,6 +104,4 @@ void TForm1::ShowComputerWins() {
     Label11->SetCaption(QStringLiteral("Компьютер: ") + IntToStr(ComputerWins));
 }
 
-void TForm1::ShowDraws() {
-    Label12->SetCaption(QStringLiteral("Ничья: ") + IntToStr(Draws));
-}
+void TForm1::ShowDraws() { Label12->SetCaption(QStringLiteral("Ничья: ") + IntToStr(Draws)); }

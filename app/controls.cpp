@@ -17,9 +17,7 @@ void SetPixelHeight(QWidget &widget, int pixels) {
 
 } // namespace
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
-}
+TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::SetCaption(const QString &caption) {
     setText(caption);
@@ -33,9 +31,7 @@ void TLabel::SetAutoSize(bool autoSize) {
         adjustSize();
 }
 
-void TLabel::SetFontHeight(int pixels) {
-    SetPixelHeight(*this, pixels);
-}
+void TLabel::SetFontHeight(int pixels) { SetPixelHeight(*this, pixels); }
 
 void TLabel::mousePressEvent(QMouseEvent *event) {
     Pressed = event->button() == Qt::LeftButton;
@@ -44,8 +40,8 @@ void TLabel::mousePressEvent(QMouseEvent *event) {
 
 // A click is a left press and release on the same label.
 void TLabel::mouseReleaseEvent(QMouseEvent *event) {
-    const bool click =
-        Pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = Pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     Pressed = false;
     event->accept();
     if (click && isEnabled())
@@ -136,9 +132,7 @@ void TForm::SetOuterGeometry(const QRect &outer) {
     resize(outer.size());
 }
 
-void TForm::SetFontHeight(int pixels) {
-    SetPixelHeight(*this, pixels);
-}
+void TForm::SetFontHeight(int pixels) { SetPixelHeight(*this, pixels); }
 
 // The window manager tells the frame's margins only once the window is mapped; then the outer
 // size can be honoured.
@@ -207,6 +201,4 @@ void ShowMessage(const QString &text) {
     box.exec();
 }
 
-QString IntToStr(std::int32_t value) {
-    return QString::number(value);
-}
+QString IntToStr(std::int32_t value) { return QString::number(value); }

@@ -36,8 +36,8 @@ constexpr ExtensionRule ExtensionRules[] = {
 
 // The row-and-column neighbours of each outer cell; cell 5 is never scored.
 constexpr int Neighbours[10][4] = {
-    {},           {2, 3, 4, 7}, {1, 3, 5, 8}, {1, 2, 6, 9}, {5, 6, 1, 7},
-    {},           {4, 5, 3, 9}, {8, 9, 1, 4}, {7, 9, 2, 5}, {7, 8, 3, 6},
+    {}, {2, 3, 4, 7}, {1, 3, 5, 8}, {1, 2, 6, 9}, {5, 6, 1, 7},
+    {}, {4, 5, 3, 9}, {8, 9, 1, 4}, {7, 9, 2, 5}, {7, 8, 3, 6},
 };
 
 bool TakeCompletionTarget(Cell mark) {
@@ -89,7 +89,8 @@ bool TakeBestScore() {
 
 bool Extend() {
     for (const ExtensionRule &rule : ExtensionRules) {
-        if (Board[rule.Own] == Computer && Board[rule.Free1] == Empty && Board[rule.Free2] == Empty) {
+        if (Board[rule.Own] == Computer && Board[rule.Free1] == Empty &&
+            Board[rule.Free2] == Empty) {
             Board[rule.Taken] = Computer;
             return true;
         }

@@ -17,7 +17,7 @@ fi
 
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 echo "==> Configuring in $build_dir/"
-cmake -S . -B "$build_dir" -DBUILD_TESTING=ON "${options[@]}"
+cmake -S . -B "$build_dir" -DBUILD_TESTING=ON -DKN_BUILD_APP=ON "${options[@]}"
 echo "==> Building"
 cmake --build "$build_dir" --parallel "$(nproc)"
 echo "==> Running the tests"

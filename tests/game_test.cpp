@@ -60,14 +60,14 @@ struct ResultCase {
 TEST(CheckGameEnd, Positions) {
     const ResultCase cases[] = {
         {".........", GameResult::NotOver},
-        {"XXX000...", GameResult::HumanWon},    // both hold a line: the human is tested first
+        {"XXX000...", GameResult::HumanWon}, // both hold a line: the human is tested first
         {"000XXX...", GameResult::HumanWon},
         {"..0.0.0..", GameResult::ComputerWon}, // cells still empty
         {"XXXX..X..", GameResult::HumanWon},    // two lines through one cell
         {"X0XX000XX", GameResult::Draw},
-        {"XXX00X00X", GameResult::HumanWon},    // full board with a line is no draw
+        {"XXX00X00X", GameResult::HumanWon}, // full board with a line is no draw
         {"000XX00XX", GameResult::ComputerWon},
-        {"X0XX00.XX", GameResult::NotOver},     // one empty cell, no line
+        {"X0XX00.XX", GameResult::NotOver}, // one empty cell, no line
     };
     for (const ResultCase &c : cases) {
         SetBoard(c.Position);
@@ -83,7 +83,8 @@ TEST(CheckGameEnd, EveryLineWinsForEitherPlayer) {
             Board = {};
             for (int cell : line)
                 Board[cell] = player;
-            EXPECT_EQ(CheckGameEnd(), player == Human ? GameResult::HumanWon : GameResult::ComputerWon)
+            EXPECT_EQ(CheckGameEnd(),
+                      player == Human ? GameResult::HumanWon : GameResult::ComputerWon)
                 << BoardText();
         }
     }

@@ -1,0 +1,520 @@
+// The window as a person meets it: every input goes through the window system, as a real
+// click or key press would, so disabled widgets and the modal message box behave as on screen.
+#include "Unit1.h"
+#include "play.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+QStringList Warnings;
+QtMessageHandler PreviousHandler = nullptr;
+
+void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    // The offscreen platform cannot pass a message box's fixed size on; the window system can.
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        Warnings << message;
+    PreviousHandler(type, context, message);
+}
+
+const QString Title = QStringLiteral("Крестики-нолики");
+
+QString Mark(Cell cell) {
+    return cell == Human ? QStringLiteral("X") : cell == Computer ? QStringLiteral("0") : QString();
+}
+
+// What a message box showed, and what the window showed behind it.
+struct ShownMessage {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon;
+    QStringList Buttons;
+    QStringList Score;
+    QList<int> Tallies;
+    QStringList Cells;
+};
+
+enum class CloseBy { OkButton, Enter, Escape, CloseBox };
+
+// Watches for message boxes and closes each one as a person would, after trying a click on the
+// window behind it.
+class MessageBoxes : public QObject {
+public:
+    explicit MessageBoxes(TForm1 &form) : Form(form) { qApp->installEventFilter(this); }
+    ~MessageBoxes() override { qApp->removeEventFilter(this); }
+
+    CloseBy How = CloseBy::OkButton;
+    QList<ShownMessage> Shown;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        auto *box = qobject_cast<QMessageBox *>(object);
+        if (box && event->type() == QEvent::Show) {
+            ShownMessage shown{box->windowTitle(),
+                               box->text(),
+                               box->icon(),
+                               {},
+                               {},
+                               {HumanWins, ComputerWins, Draws},
+                               {}};
+            for (QAbstractButton *button : box->buttons())
+                shown.Buttons << button->text();
+            shown.Score = {Form.Label10->text(), Form.Label11->text(), Form.Label12->text()};
+            for (TLabel *cell : {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5,
+                                 Form.Label6, Form.Label7, Form.Label8, Form.Label9})
+                shown.Cells << cell->text();
+            Shown << shown;
+            QTimer::singleShot(0, box, [this, box] { Close(*box); });
+        }
+        return false;
+    }
+
+private:
+    void Close(QMessageBox &box);
+
+    TForm1 &Form;
+};
+
+void Click(QWidget *widget, QPoint at) {
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
+}
+
+void Click(QWidget *widget) { Click(widget, widget->rect().center()); }
+
+void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+// QTest::keyClick cannot spell a Cyrillic key.
+void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers = {}) {
+    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, QString(letter), modifiers);
+    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(letter), modifiers);
+}
+
+void MessageBoxes::Close(QMessageBox &box) {
+    for (TLabel *cell : {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5,
+                         Form.Label6, Form.Label7, Form.Label8, Form.Label9}) {
+        if (cell->isEnabled())
+            Click(cell); // the modal box lets none of these through
+    }
+    Click(Form.Button1);
+    switch (How) {
+    case CloseBy::OkButton: Click(box.buttons().at(0)); break;
+    case CloseBy::Enter: Key(&box, Qt::Key_Return); break;
+    case CloseBy::Escape: Key(&box, Qt::Key_Escape); break;
+    case CloseBy::CloseBox: box.close(); break;
+    }
+}
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<MessageBoxes> Boxes;
+
+    TLabel *Cell(int k) const {
+        return std::array{Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
+                          Form->Label6, Form->Label7, Form->Label8, Form->Label9}
+            .at(static_cast<std::size_t>(k - 1));
+    }
+
+    QString Shown() const {
+        QString text;
+        for (int k = 1; k <= 9; ++k)
+            text += Cell(k)->text().isEmpty() ? QStringLiteral(".") : Cell(k)->text();
+        return text;
+    }
+
+    QString Enabled() const {
+        QString cells;
+        for (int k = 1; k <= 9; ++k)
+            cells += Cell(k)->isEnabled() ? QStringLiteral("E") : QStringLiteral("-");
+        return cells;
+    }
+
+    QStringList Score() const {
+        return {Form->Label10->text(), Form->Label11->text(), Form->Label12->text()};
+    }
+
+    void ChooseFirst(int item) {
+        Click(Form->RadioGroup1->findChildren<QRadioButton *>().at(item));
+        QCOMPARE(Form->RadioGroup1->ItemIndex(), item);
+    }
+
+    // Every cell label shows its cell; during a game exactly the empty cells can be clicked.
+    void CheckCells(bool playing) const {
+        for (int k = 1; k <= 9; ++k) {
+            QCOMPARE(Cell(k)->text(), Mark(Board[k]));
+            QCOMPARE(Cell(k)->isEnabled(), playing && Board[k] == Empty);
+        }
+    }
+
+private slots:
+    void initTestCase() { PreviousHandler = qInstallMessageHandler(RecordWarnings); }
+
+    void init() {
+        Warnings.clear();
+        Board = {}; // as at the start of the program
+        Form = std::make_unique<TForm1>();
+        Boxes = std::make_unique<MessageBoxes>(*Form);
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void cleanup() {
+        Boxes.reset();
+        Form.reset();
+        QVERIFY2(Warnings.isEmpty(), qPrintable(Warnings.join(u'\n')));
+    }
+
+    void opensAsDesigned() {
+        struct Control {
+            QWidget *Widget;
+            const char *Class;
+            QWidget *Parent;
+            QRect Geometry;
+            QString Text;
+            bool Enabled;
+        };
+        QWidget *client = Form->ClientContents;
+        const QString none;
+        const Control controls[] = {
+            {Form->Label1, "TLabel", client, {32, 24, 49, 49}, none, false},
+            {Form->Label2, "TLabel", client, {96, 24, 49, 49}, none, false},
+            {Form->Label3, "TLabel", client, {160, 24, 49, 49}, none, false},
+            {Form->Label4, "TLabel", client, {32, 88, 49, 49}, none, false},
+            {Form->Label5, "TLabel", client, {96, 88, 49, 49}, none, false},
+            {Form->Label6, "TLabel", client, {160, 88, 49, 49}, none, false},
+            {Form->Label7, "TLabel", client, {32, 152, 49, 49}, none, false},
+            {Form->Label8, "TLabel", client, {96, 152, 49, 49}, none, false},
+            {Form->Label9, "TLabel", client, {160, 152, 49, 49}, none, false},
+            {Form->Button1, "QPushButton", client, {56, 216, 129, 33}, "&Новая игра", true},
+            {Form->RadioGroup1, "TRadioGroup", client, {224, 24, 145, 81}, "Первый ход", true},
+            {Form->GroupBox1, "QGroupBox", client, {224, 120, 145, 81}, "Счет", true},
+            // Score labels take the size of their text, their left edge fixed.
+            {Form->Label10, "TLabel", Form->GroupBox1, {8, 21, -1, -1}, "Человек: 0", true},
+            {Form->Label11, "TLabel", Form->GroupBox1, {8, 37, -1, -1}, "Компьютер: 0", true},
+            {Form->Label12, "TLabel", Form->GroupBox1, {8, 53, -1, -1}, "Ничья: 0", true},
+        };
+        for (const Control &c : controls) {
+            const QString name = c.Widget->objectName();
+            QVERIFY2(c.Widget->inherits(c.Class), qPrintable(name));
+            QCOMPARE(c.Widget->parentWidget(), c.Parent);
+            QCOMPARE(c.Widget->pos(), c.Geometry.topLeft());
+            if (c.Geometry.width() > 0)
+                QCOMPARE(c.Widget->size(), c.Geometry.size());
+            else
+                QCOMPARE(c.Widget->size(), c.Widget->sizeHint());
+            QCOMPARE(c.Widget->isEnabled(), c.Enabled);
+            QCOMPARE(
+                c.Widget->property(c.Widget->inherits("QGroupBox") ? "title" : "text").toString(),
+                c.Text);
+        }
+
+        QCOMPARE(Form->windowTitle(), Title);
+        QCOMPARE(Form->frameGeometry(), QRect(304, 157, 411, 299));
+        const Qt::WindowFlags flags = Form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+        for (int k = 1; k <= 9; ++k) {
+            const QFontInfo font(Cell(k)->font());
+            QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));
+            QVERIFY(font.bold());
+            QCOMPARE(font.pixelSize(), 47);
+            QCOMPARE(Cell(k)->palette().color(QPalette::Disabled, QPalette::Window),
+                     QColor(192, 192, 192));
+            QCOMPARE(Cell(k)->palette().color(QPalette::Active, QPalette::Window),
+                     QColor(192, 192, 192));
+            QVERIFY(Cell(k)->autoFillBackground());
+            QCOMPARE(Cell(k)->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+            QCOMPARE(Cell(k)->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(Cell(k)->focusPolicy(), Qt::NoFocus);
+        }
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{Form->Button1, Form->Label10, Form->RadioGroup1}) {
+            const QFontInfo font(control->font());
+            QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(font.pixelSize(), 11);
+        }
+        QCOMPARE(Form->RadioGroup1->Items(), QStringList({"Человек", "Компьютер"}));
+        QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        QCOMPARE(Form->GroupBox1->focusPolicy(), Qt::NoFocus);
+    }
+
+    void playsEveryGame_data() {
+        QTest::addColumn<bool>("computerFirst");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("computerWins");
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<int>("humanWins");
+        QTest::newRow("human first") << false << 505 << 375 << 115 << 15;
+        QTest::newRow("computer first") << true << 92 << 84 << 7 << 1;
+    }
+
+    void playsEveryGame() {
+        QFETCH(bool, computerFirst);
+        QFETCH(int, games);
+        QFETCH(int, computerWins);
+        QFETCH(int, draws);
+        QFETCH(int, humanWins);
+
+        const std::vector<PlayedGame> all = PlayAllGames(computerFirst);
+        QCOMPARE(static_cast<int>(all.size()), games);
+        ChooseFirst(computerFirst ? 1 : 0);
+        int tally[3] = {0, 0, 0}; // human, computer, draws
+        for (const PlayedGame &game : all) {
+            Click(Form->Button1);
+            const QStringList scoreBefore = Score();
+            for (int cell : game.Clicks) {
+                QVERIFY(Boxes->Shown.isEmpty());
+                Click(Cell(cell));
+            }
+            QCOMPARE(Boxes->Shown.size(), 1);
+            const ShownMessage shown = Boxes->Shown.takeFirst();
+            QCOMPARE(shown.Title, Title);
+            QCOMPARE(shown.Icon, QMessageBox::NoIcon);
+            QCOMPARE(shown.Buttons, QStringList{"OK"});
+            // The box stands over the final board and the old score.
+            QCOMPARE(shown.Score, scoreBefore);
+            QCOMPARE(shown.Tallies, QList<int>({tally[0], tally[1], tally[2]}));
+            QCOMPARE(shown.Cells.join(QString()), Shown().remove(u'.'));
+
+            const QString expected = game.Result == GameResult::HumanWon ? "!!! Ты выиграл :( !!!"
+                                     : game.Result == GameResult::ComputerWon
+                                         ? "!!! КОМП выиграл :) !!!"
+                                         : "!!! НИЧЬЯ !!!";
+            QCOMPARE(shown.Text, expected);
+            ++tally[game.Result == GameResult::HumanWon      ? 0
+                    : game.Result == GameResult::ComputerWon ? 1
+                                                             : 2];
+            QCOMPARE(Score(), QStringList({QStringLiteral("Человек: %1").arg(tally[0]),
+                                           QStringLiteral("Компьютер: %1").arg(tally[1]),
+                                           QStringLiteral("Ничья: %1").arg(tally[2])}));
+            CheckCells(false);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(tally[0], humanWins);
+        QCOMPARE(tally[1], computerWins);
+        QCOMPARE(tally[2], draws);
+        QCOMPARE(HumanWins, humanWins);
+        QCOMPARE(ComputerWins, computerWins);
+        QCOMPARE(Draws, draws);
+    }
+
+    void oneEightSevenNine() {
+        Click(Form->Button1);
+        QCOMPARE(Enabled(), QStringLiteral("EEEEEEEEE"));
+        const struct {
+            int Click;
+            const char *Shown;
+            const char *Enabled;
+        } steps[] = {
+            {1, "X...0....", "-EEE-EEEE"},
+            {8, "X0..0..X.", "--EE-EE-E"},
+            {7, "X0.00.XX.", "--E--E--E"},
+        };
+        for (const auto &step : steps) {
+            Click(Cell(step.Click));
+            QCOMPARE(Shown(), QString::fromUtf8(step.Shown));
+            QCOMPARE(Enabled(), QString::fromUtf8(step.Enabled));
+            QVERIFY(Boxes->Shown.isEmpty());
+        }
+        Click(Cell(9));
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Boxes->Shown[0].Text, QStringLiteral("!!! Ты выиграл :( !!!"));
+        QCOMPARE(Boxes->Shown[0].Cells, QStringList({"X", "0", "", "0", "0", "0", "X", "X", "X"}));
+        QCOMPARE(Boxes->Shown[0].Score, QStringList({"Человек: 0", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Enabled(), QStringLiteral("---------"));
+        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+    }
+
+    void newGameAndTheFirstMoveChoice() {
+        Click(Form->Button1);
+        Click(Cell(1));
+        ChooseFirst(1); // counts only from the next new game
+        Click(Cell(8));
+        QCOMPARE(Shown(), QStringLiteral("X0..0..X."));
+
+        Click(Form->Button1);
+        QCOMPARE(Shown(), QStringLiteral("....0...."));
+        QCOMPARE(Enabled(), QStringLiteral("EEEE-EEEE"));
+        ChooseFirst(0);
+        Click(Cell(1));
+        QCOMPARE(Shown(), QStringLiteral("X0..0...."));
+
+        Click(Form->Button1);
+        QCOMPARE(Shown(), QStringLiteral("........."));
+        QCOMPARE(Enabled(), QStringLiteral("EEEEEEEEE"));
+        QCOMPARE(Score(), QStringList({"Человек: 0", "Компьютер: 0", "Ничья: 0"}));
+        QVERIFY(Boxes->Shown.isEmpty());
+    }
+
+    void disabledCellsTakeNoClicks() {
+        for (int k = 1; k <= 9; ++k)
+            Click(Cell(k));
+        QCOMPARE(Shown(), QStringLiteral("........."));
+        QCOMPARE(Board.Cells, TBoard{}.Cells);
+
+        Click(Form->Button1);
+        Click(Cell(1));
+        Click(Cell(1), {2, 2});
+        Click(Cell(5));
+        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+
+        // A press on one cell and a release on another is no click.
+        QWidget *window = Form.get();
+        QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
+                          Cell(2)->mapTo(window, Cell(2)->rect().center()));
+        QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
+                            Cell(3)->mapTo(window, Cell(3)->rect().center()));
+        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+
+        for (int cell : {8, 7, 9})
+            Click(Cell(cell));
+        QCOMPARE(Boxes->Shown.size(), 1);
+        Click(Cell(3)); // empty, but the game is over
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+    }
+
+    void keyboard() {
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        Key(Form.get(), Qt::Key_Return);
+        QCOMPARE(Enabled(), QStringLiteral("EEEEEEEEE"));
+
+        Click(Cell(5));
+        Key(Form.get(), Qt::Key_Enter);
+        QCOMPARE(Shown(), QStringLiteral("........."));
+
+        auto *human = Form->RadioGroup1->findChildren<QRadioButton *>().at(0);
+        auto *computer = Form->RadioGroup1->findChildren<QRadioButton *>().at(1);
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), human);
+        Key(Form.get(), Qt::Key_Down);
+        QCOMPARE(Form->RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(Form->focusWidget(), computer);
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        Key(Form.get(), Qt::Key_Backtab);
+        QCOMPARE(Form->focusWidget(), computer);
+
+        // The accelerator alone, with the focus in the radio group, then with Alt.
+        CyrillicKey(Form.get(), u'н');
+        QTRY_COMPARE(Shown(), QStringLiteral("....0...."));
+        Click(Cell(1));
+        QCOMPARE(Form->focusWidget(), computer);
+        CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
+        QTRY_COMPARE(Shown(), QStringLiteral("....0...."));
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        Key(Form.get(), Qt::Key_Up); // arrows on the button leave the radio group alone
+        Key(Form.get(), Qt::Key_Y);
+        CyrillicKey(Form.get(), u'Н');
+        QTRY_COMPARE(Enabled(), QStringLiteral("EEEE-EEEE"));
+        QCOMPARE(Form->RadioGroup1->ItemIndex(), 1);
+    }
+
+    void messageBoxClosesEveryWay_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("OK") << static_cast<int>(CloseBy::OkButton);
+        QTest::newRow("Enter") << static_cast<int>(CloseBy::Enter);
+        QTest::newRow("Escape") << static_cast<int>(CloseBy::Escape);
+        QTest::newRow("close box") << static_cast<int>(CloseBy::CloseBox);
+    }
+
+    void messageBoxClosesEveryWay() {
+        QFETCH(int, how);
+        Boxes->How = static_cast<CloseBy>(how);
+        Click(Form->Button1);
+        for (int cell : {1, 8, 7, 9})
+            Click(Cell(cell));
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+    }
+
+    void shrunkWindowScrolls() {
+        Form->resize(200, 150);
+        QTRY_VERIFY(Form->ClientArea->horizontalScrollBar()->isVisible());
+        QVERIFY(Form->ClientArea->verticalScrollBar()->isVisible());
+        QCOMPARE(Form->Label9->geometry(), QRect(160, 152, 49, 49));
+        QCOMPARE(Form->RadioGroup1->geometry(), QRect(224, 24, 145, 81));
+    }
+
+    // Random people: any mix of clicks, new games, first-move choices and keys.
+    void randomPlay() {
+        std::mt19937 random(20261222);
+        bool playing = false;
+        int finished = 0;
+        const auto radios = Form->RadioGroup1->findChildren<QRadioButton *>();
+        for (int action = 0; action < 4000; ++action) {
+            const int what = std::uniform_int_distribution<int>(0, 99)(random);
+            if (what < 70) {
+                Click(Cell(std::uniform_int_distribution<int>(1, 9)(random)));
+            } else if (what < 80) {
+                Click(Form->Button1);
+                playing = true;
+            } else if (what < 88) {
+                Click(radios.at(std::uniform_int_distribution<int>(0, 1)(random)));
+            } else if (what < 94) {
+                Key(Form.get(), Qt::Key_Tab);
+            } else if (what < 99) {
+                const bool onButton = Form->focusWidget() == Form->Button1;
+                Key(Form.get(), Qt::Key_Space);
+                if (onButton)
+                    playing = true;
+            } else {
+                CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
+                QTest::qWait(150);
+                playing = true;
+            }
+            if (!Boxes->Shown.isEmpty()) {
+                finished += static_cast<int>(Boxes->Shown.size());
+                Boxes->Shown.clear();
+                playing = false;
+                // No window manager here hands the activation back once the box is gone.
+                Form->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+            }
+            CheckCells(playing);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(QStringLiteral("after action %1 (%2)").arg(action).arg(what)));
+            QCOMPARE(HumanWins + ComputerWins + Draws, finished);
+            QCOMPARE(Score(), QStringList({QStringLiteral("Человек: %1").arg(HumanWins),
+                                           QStringLiteral("Компьютер: %1").arg(ComputerWins),
+                                           QStringLiteral("Ничья: %1").arg(Draws)}));
+        }
+        QVERIFY(finished > 100);
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    TApplication application(argc, argv);
+    application.Initialize();
+    application.SetTitle(Title);
+    WindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"

@@ -198,6 +198,7 @@ int TApplication::Run() {
 void ShowMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles put a tick on it
     box.exec();
 }
 

@@ -2,4 +2,4 @@
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools fonts-liberation)
 TEST_PACKAGES=(libgtest-dev libgmock-dev)
 BENCH_PACKAGES=(libbenchmark-dev)
-DISPLAY_PACKAGES=(xvfb xauth xfwm4 x11-utils imagemagick)
+DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool imagemagick)

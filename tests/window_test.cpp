@@ -68,7 +68,7 @@ protected:
                                {HumanWins, ComputerWins, Draws},
                                {}};
             for (QAbstractButton *button : box->buttons())
-                shown.Buttons << button->text();
+                shown.Buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
             shown.Score = {Form.Label10->text(), Form.Label11->text(), Form.Label12->text()};
             for (TLabel *cell : {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5,
                                  Form.Label6, Form.Label7, Form.Label8, Form.Label9})

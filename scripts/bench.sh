@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in release mode and runs them.
+# Builds the benchmarks in release mode and runs them: the rules, then the window's start-up.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKN_BUILD_BENCHMARKS=ON -DKN_BUILD_APP=OFF
-cmake --build build-bench --parallel "$(nproc)" --target game_bench
-./build-bench/bench/game_bench "$@"
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKN_BUILD_BENCHMARKS=ON -DKN_BUILD_APP=ON
+cmake --build build-bench --parallel "$(nproc)"
+echo "==> The rules"
+build-bench/bench/game_bench
+echo "==> Start-up of the window, against a minimal Qt window with the same controls"
+bench/startup.py build-bench/app/krestiki-noliki build-bench/bench/minimal_window

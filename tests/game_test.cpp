@@ -120,33 +120,27 @@ TEST(EveryBoard, MoveAndCheckKeepTheirContracts) {
     EXPECT_EQ(Draws, 7);
 }
 
-std::map<GameResult, int> CountResults(const std::vector<PlayedGame> &games) {
-    std::map<GameResult, int> counts;
-    std::set<std::vector<int>> distinct;
-    for (const PlayedGame &game : games) {
-        ++counts[game.Result];
-        distinct.insert(game.Clicks);
+TEST(WholeGames, EverySequenceOfClicks) {
+    const struct {
+        bool ComputerFirst;
+        std::size_t Games;
+        int ComputerWins, Draws, HumanWins;
+    } cases[] = {{false, 505, 375, 115, 15}, {true, 92, 84, 7, 1}};
+    for (const auto &c : cases) {
+        const std::vector<PlayedGame> games = PlayAllGames(c.ComputerFirst);
+        std::map<GameResult, int> counts;
+        std::set<std::vector<int>> distinct;
+        for (const PlayedGame &game : games) {
+            ++counts[game.Result];
+            distinct.insert(game.Clicks);
+        }
+        SCOPED_TRACE(c.ComputerFirst ? "computer first" : "human first");
+        EXPECT_EQ(games.size(), c.Games);
+        EXPECT_EQ(distinct.size(), games.size());
+        EXPECT_EQ(counts[GameResult::ComputerWon], c.ComputerWins);
+        EXPECT_EQ(counts[GameResult::Draw], c.Draws);
+        EXPECT_EQ(counts[GameResult::HumanWon], c.HumanWins);
     }
-    EXPECT_EQ(distinct.size(), games.size());
-    return counts;
-}
-
-TEST(WholeGames, HumanFirst) {
-    const auto games = PlayAllGames(false);
-    EXPECT_EQ(games.size(), 505u);
-    auto counts = CountResults(games);
-    EXPECT_EQ(counts[GameResult::ComputerWon], 375);
-    EXPECT_EQ(counts[GameResult::Draw], 115);
-    EXPECT_EQ(counts[GameResult::HumanWon], 15);
-}
-
-TEST(WholeGames, ComputerFirst) {
-    const auto games = PlayAllGames(true);
-    EXPECT_EQ(games.size(), 92u);
-    auto counts = CountResults(games);
-    EXPECT_EQ(counts[GameResult::ComputerWon], 84);
-    EXPECT_EQ(counts[GameResult::Draw], 7);
-    EXPECT_EQ(counts[GameResult::HumanWon], 1);
 }
 
 // The person clicks 1, 8, 7, 9; the board after each computer reply.

@@ -224,6 +224,8 @@ private slots:
         }
 
         QCOMPARE(Form->windowTitle(), Title);
+        QCOMPARE(Form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
         QCOMPARE(Form->frameGeometry(), QRect(304, 157, 411, 299));
         const Qt::WindowFlags flags = Form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);

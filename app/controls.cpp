@@ -184,6 +184,8 @@ void TApplication::Initialize() {
         icon.addFile(QStringLiteral(":/icons/krestiki-noliki-%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     QApplication::setApplicationVersion(QStringLiteral(KN_VERSION));
+    // Lets the desktop match the window to its launcher entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(KN_APP_ID));
 }
 
 void TApplication::SetTitle(const QString &title) {

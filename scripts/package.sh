@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it as a distribution would: lintian finds no error, the
+# package installs with apt-get, the installed game maps its window under Xvfb, and removing
+# the package leaves nothing of it behind.
+#   scripts/package.sh            build it and check it (installs and removes it: needs root)
+#   scripts/package.sh --build    only build it, in build-deb/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
+
+echo "==> Building the package in build-deb/"
+cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games >/dev/null
+cmake --build build-deb --parallel "$(nproc)"
+(cd build-deb && cpack -G DEB >/dev/null)
+deb=$(ls build-deb/krestiki-noliki_*.deb)
+echo "built $deb"
+[ "${1:-}" = "--build" ] && exit 0
+
+echo "==> lintian"
+lintian --tag-display-limit 0 --fail-on error "$deb"
+
+echo "==> Installing it with apt-get"
+export DEBIAN_FRONTEND=noninteractive
+apt-get purge -y -q krestiki-noliki >/dev/null 2>&1 || true # an earlier run's
+apt-get install -y -q "./$deb" >/dev/null
+files=$(dpkg -L krestiki-noliki | while read -r path; do [ -f "$path" ] && echo "$path"; done)
+[ -x /usr/games/krestiki-noliki ] || { echo "the game is not installed"; exit 1; }
+
+echo "==> Starting the installed game under Xvfb, as its launcher entry does"
+display=:${PACKAGE_DISPLAY:-93}
+runtime=$(mktemp -d)
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+server=$!
+sleep 1
+command=$(sed -n 's/^Exec=//p' /usr/share/applications/io.github.krestiki_noliki.KrestikiNoliki.desktop)
+DISPLAY=$display XDG_RUNTIME_DIR=$runtime $command &
+game=$!
+mapped=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Крестики-нолики$' | head -n 1) || true
+kill "$game" "$server" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+rm -rf "$runtime"
+[ -n "$mapped" ] || { echo "the installed game showed no window"; exit 1; }
+echo "its window mapped"
+
+echo "==> Removing it"
+apt-get purge -y -q krestiki-noliki >/dev/null
+left=0
+for path in $files; do
+    [ -e "$path" ] && { echo "left behind: $path"; left=1; }
+done
+dpkg -s krestiki-noliki >/dev/null 2>&1 && { echo "still registered with dpkg"; left=1; }
+[ $left -eq 0 ] && echo "nothing left behind"
+exit $left

@@ -1,8 +1,11 @@
 #include "controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -15,6 +18,46 @@ void SetPixelHeight(QWidget &widget, int pixels) {
     widget.setFont(font);
 }
 
+// A label that takes clicks is a control to a screen reader: a button named by its own name and
+// its caption, which can be pressed while it is enabled. Other labels are read as their text.
+class TLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TLabelAccessible(TLabel *label) : QAccessibleWidget(label) {}
+
+    static QAccessibleInterface *Create(const QString &, QObject *object) {
+        auto *label = qobject_cast<TLabel *>(object);
+        return label ? new TLabelAccessible(label) : nullptr;
+    }
+
+    // Asked each time: the form binds the click only after creating the label.
+    QAccessible::Role role() const override {
+        return Label()->TakesClicks() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString caption = Label()->Caption();
+        if (!Label()->TakesClicks())
+            return caption;
+        return Label()->accessibleName() + QStringLiteral(": ") +
+               (caption.isEmpty() ? QStringLiteral("пусто") : caption);
+    }
+
+    QStringList actionNames() const override {
+        return Label()->TakesClicks() && Label()->isEnabled() ? QStringList{pressAction()}
+                                                              : QStringList{};
+    }
+
+    void doAction(const QString &action) override {
+        if (action == pressAction() && actionNames().contains(action))
+            emit Label()->Click();
+    }
+
+private:
+    TLabel *Label() const { return static_cast<TLabel *>(widget()); }
+};
+
 } // namespace
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
@@ -23,6 +66,15 @@ void TLabel::SetCaption(const QString &caption) {
     setText(caption);
     if (AutoSizing)
         adjustSize();
+    // Qt tells screen readers of a new text only for labels without a name of their own.
+    if (!accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+bool TLabel::TakesClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TLabel::Click));
 }
 
 void TLabel::SetAutoSize(bool autoSize) {
@@ -175,6 +227,7 @@ TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
+    QAccessible::installFactory(TLabelAccessible::Create);
     // The faces the form names, where they are missing: the nearest sans-serif and bold
     // monospaced faces at the same pixel heights.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -37,6 +37,9 @@ public:
     int FontHeight() const { return font().pixelSize(); }
     void SetFontHeight(int pixels);
 
+    // Whether the form binds the label's click to a handler.
+    bool TakesClicks() const;
+
 signals:
     void Click();
 

@@ -4,6 +4,7 @@
 #include "play.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -29,6 +30,19 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
 
 const QString Title = QStringLiteral("Крестики-нолики");
 
+// The names a screen reader finds on the way down from an accessible object, where shown.
+// Bare containers, which screen readers pass through, go unnamed.
+QStringList AccessibleNames(QAccessibleInterface *object) {
+    QStringList names;
+    if (object->state().invisible)
+        return names;
+    if (object->role() != QAccessible::Client)
+        names << object->text(QAccessible::Name);
+    for (int i = 0; i < object->childCount(); ++i)
+        names << AccessibleNames(object->child(i));
+    return names;
+}
+
 QString Mark(Cell cell) {
     return cell == Human ? QStringLiteral("X") : cell == Computer ? QStringLiteral("0") : QString();
 }
@@ -42,6 +56,7 @@ struct ShownMessage {
     QStringList Score;
     QList<int> Tallies;
     QStringList Cells;
+    QStringList ReadAloud;
 };
 
 enum class CloseBy { OkButton, Enter, Escape, CloseBox };
@@ -66,7 +81,8 @@ protected:
                                {},
                                {},
                                {HumanWins, ComputerWins, Draws},
-                               {}};
+                               {},
+                               AccessibleNames(QAccessible::queryAccessibleInterface(box))};
             for (QAbstractButton *button : box->buttons())
                 shown.Buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
             shown.Score = {Form.Label10->text(), Form.Label11->text(), Form.Label12->text()};
@@ -452,6 +468,50 @@ private slots:
         QCOMPARE(Boxes->Shown.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+    }
+
+    void screenReader() {
+        const QStringList names =
+            AccessibleNames(QAccessible::queryAccessibleInterface(Form.get()));
+        QVERIFY2(!names.contains(QString()), qPrintable(names.join(u'|')));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form.get())->text(QAccessible::Name), Title);
+        for (const char *name :
+             {"Новая игра", "Первый ход", "Человек", "Компьютер", "Счет", "Человек: 0",
+              "Компьютер: 0", "Ничья: 0", "Клетка 1: пусто", "Клетка 9: пусто"})
+            QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+
+        auto cell = [](TLabel *label) { return QAccessible::queryAccessibleInterface(label); };
+        auto press = [](QAccessibleInterface *object) {
+            QVERIFY(object->actionInterface());
+            QVERIFY2(object->actionInterface()->actionNames().contains(
+                         QAccessibleActionInterface::pressAction()),
+                     qPrintable(object->text(QAccessible::Name) + u':' +
+                                object->actionInterface()->actionNames().join(u',')));
+            object->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        QCOMPARE(cell(Form->Label5)->role(), QAccessible::Button);
+        QVERIFY(cell(Form->Label5)->state().disabled);
+        QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->role(),
+                 QAccessible::StaticText);
+
+        press(QAccessible::queryAccessibleInterface(Form->Button1));
+        QTRY_VERIFY(!cell(Form->Label5)->state().disabled);
+        press(cell(Form->Label5));
+        QCOMPARE(cell(Form->Label5)->text(QAccessible::Name), QStringLiteral("Клетка 5: X"));
+        QCOMPARE(cell(Form->Label1)->text(QAccessible::Name), QStringLiteral("Клетка 1: 0"));
+        QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());
+        cell(Form->Label5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Shown(), QStringLiteral("0...X...."));
+
+        for (TLabel *label : {Form->Label9, Form->Label3, Form->Label6})
+            press(cell(label));
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QVERIFY(Boxes->Shown[0].ReadAloud.contains(Title));
+        QVERIFY(Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
+        QVERIFY(Boxes->Shown[0].ReadAloud.contains(QStringLiteral("OK")));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
+                 QStringLiteral("Человек: 1"));
     }
 
     void shrunkWindowScrolls() {

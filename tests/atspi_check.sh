@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs the game under Xvfb with a session bus and the AT-SPI registry, and plays it through
+# AT-SPI with atspi_check.py. Usage: atspi_check.sh GAME_BINARY
+set -euo pipefail
+game=$1
+here=$(dirname "$0")
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR=$(mktemp -d)
+# Xvfb picks a free display and writes its number to the given descriptor once it is ready.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+for _ in $(seq 100); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
+number=$(cat "$XDG_RUNTIME_DIR/display")
+export DISPLAY=:$number QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+dbus-run-session -- bash -c '
+    "$0" & game=$!
+    /usr/bin/python3 "$1" 2>&1; status=$?
+    kill $game; wait $game 2>/dev/null
+    exit $status' "$game" "$here/atspi_check.py"

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFont>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMetaMethod>
@@ -254,6 +255,11 @@ void ShowMessage(const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
                     QMessageBox::Ok, QApplication::activeWindow());
     box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles put a tick on it
+    // Wide enough that the title bar shows the whole title beside its buttons.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + 96;
+        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

@@ -240,7 +240,7 @@ private slots:
         }
 
         QCOMPARE(Form->windowTitle(), Title);
-        QCOMPARE(Form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QVERIFY(Form->windowIcon().availableSizes().contains(QSize(32, 32)));
         QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
         QCOMPARE(Form->frameGeometry(), QRect(304, 157, 411, 299));
         const Qt::WindowFlags flags = Form->windowFlags();
@@ -512,6 +512,32 @@ private slots:
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(QStringLiteral("OK")));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
                  QStringLiteral("Человек: 1"));
+    }
+
+    // At any scale the squares land on device pixels scaled evenly, with nothing cut off.
+    void drawnAtScale() {
+        const qreal scale = Form->devicePixelRatioF();
+        const QImage image = Form->grab().toImage();
+        QCOMPARE(image.size(), Form->size() * scale);
+        const QColor silver(192, 192, 192);
+        for (int k = 1; k <= 9; ++k) {
+            const QRect square(Cell(k)->mapTo(Form.get(), QPoint(0, 0)), Cell(k)->size());
+            const QRect device(square.topLeft() * scale, square.size() * scale);
+            QCOMPARE(device.size(), QSize(49, 49) * scale);
+            for (const QPoint inside :
+                 {device.topLeft(), device.bottomRight(), device.topRight(), device.bottomLeft()})
+                QCOMPARE(image.pixelColor(inside), silver);
+            for (const QPoint outside :
+                 {device.topLeft() - QPoint(1, 0), device.bottomRight() + QPoint(1, 0)})
+                QVERIFY(image.pixelColor(outside) != silver);
+        }
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{Form->Button1, Form->RadioGroup1, Form->GroupBox1,
+                                              Form->Label10, Form->Label11, Form->Label12})
+            QVERIFY(Form->ClientContents->rect().contains(control->geometry().translated(
+                control->parentWidget()->mapTo(Form->ClientContents, QPoint(0, 0)))));
+        for (QRadioButton *item : Form->RadioGroup1->findChildren<QRadioButton *>())
+            QVERIFY(item->width() >= item->sizeHint().width());
     }
 
     void shrunkWindowScrolls() {

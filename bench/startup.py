@@ -61,12 +61,17 @@ def main():
         env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb",
                    XDG_RUNTIME_DIR=runtime)
         x = display.Display(f":{number}")
-        results = {}
+        runs = {program: [] for program in args.programs}
         for program in args.programs:
             one_run(program, x, env)  # warm the caches
-            runs = [one_run(program, x, env) for _ in range(args.runs)]
-            results[program] = (statistics.median(r[0] for r in runs),
-                                statistics.median(r[1] for r in runs))
+        # Taking turns spreads any drift of the machine evenly over the programs.
+        for _ in range(args.runs):
+            for program in args.programs:
+                runs[program].append(one_run(program, x, env))
+        results = {}
+        for program in args.programs:
+            results[program] = (statistics.median(r[0] for r in runs[program]),
+                                statistics.median(r[1] for r in runs[program]))
             print(f"{os.path.basename(program):24} first expose {results[program][0]:6.1f} ms"
                   f"   peak memory {results[program][1]:5.1f} MiB   (median of {args.runs})")
         if len(args.programs) == 2:

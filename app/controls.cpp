@@ -149,16 +149,8 @@ int TRadioGroup::ItemIndex() const {
 
 void TRadioGroup::SetItemIndex(int index) {
     IndexBeforeItems = index;
-    if (index >= 0 && index < Buttons.size()) {
+    if (index >= 0 && index < Buttons.size())
         Buttons[index]->setChecked(true);
-        return;
-    }
-    // An exclusive group only lets go of its checked button while not exclusive.
-    for (QRadioButton *button : Buttons) {
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent *event) {

@@ -8,7 +8,7 @@ cmake -S . -B build
 cmake --build build --parallel "$(nproc)" --target krestiki-noliki
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-    echo "On a machine without one, start it under a virtual X server:" >&2
+    echo "On a machine without one, start it under a virtual X server (Debian package xvfb):" >&2
     echo "    xvfb-run -a build/app/krestiki-noliki" >&2
     exit 1
 fi

@@ -444,11 +444,23 @@ private slots:
         QTRY_COMPARE(Shown(), QStringLiteral("....0...."));
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
-        Key(Form.get(), Qt::Key_Up); // arrows on the button leave the radio group alone
-        Key(Form.get(), Qt::Key_Y);
+        Click(Cell(1));
+        Key(Form.get(), Qt::Key_Y); // another letter starts nothing
+        QTest::qWait(150);
+        QCOMPARE(Shown(), QStringLiteral("X0..0...."));
         CyrillicKey(Form.get(), u'Н');
         QTRY_COMPARE(Enabled(), QStringLiteral("EEEE-EEEE"));
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 1);
+
+        // Either way round, the focus goes to the selected item only.
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), computer);
+        Key(Form.get(), Qt::Key_Up);
+        QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        Key(Form.get(), Qt::Key_Backtab);
+        QCOMPARE(Form->focusWidget(), human);
     }
 
     void messageBoxClosesEveryWay_data() {

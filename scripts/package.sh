@@ -29,16 +29,14 @@ files=$(dpkg -L krestiki-noliki | while read -r path; do [ -f "$path" ] && echo 
 [ -x /usr/games/krestiki-noliki ] || { echo "the game is not installed"; exit 1; }
 
 echo "==> Starting the installed game under Xvfb, as its launcher entry does"
-display=:${PACKAGE_DISPLAY:-93}
 runtime=$(mktemp -d)
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-server=$!
-sleep 1
+source scripts/xvfb.sh
+start_xvfb
 command=$(sed -n 's/^Exec=//p' /usr/share/applications/io.github.krestiki_noliki.KrestikiNoliki.desktop)
-DISPLAY=$display XDG_RUNTIME_DIR=$runtime $command &
+XDG_RUNTIME_DIR=$runtime $command &
 game=$!
-mapped=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Крестики-нолики$' | head -n 1) || true
-kill "$game" "$server" 2>/dev/null || true
+mapped=$(timeout 20 xdotool search --sync --onlyvisible --name '^Крестики-нолики$' | head -n 1) || true
+kill "$game" "$XVFB_PID" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 rm -rf "$runtime"
 [ -n "$mapped" ] || { echo "the installed game showed no window"; exit 1; }

@@ -13,13 +13,12 @@ scale=${SCALE:-1}
 out=docs/screenshots
 [ "$scale" = 1 ] || out=docs/screenshots/scale-$scale
 mkdir -p "$out"
-export DISPLAY=:${SCREENSHOT_DISPLAY:-91}
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
-Xvfb "$DISPLAY" -screen 0 1920x1200x24 -nolisten tcp >/dev/null 2>&1 &
-pids=($!)
+source scripts/xvfb.sh
+start_xvfb 1920x1200
+pids=("$XVFB_PID")
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-sleep 1
 dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 &
 pids+=($!)
 sleep 1.5

@@ -6,13 +6,10 @@ game=$1
 here=$(dirname "$0")
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
-# Xvfb picks a free display and writes its number to the given descriptor once it is ready.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XDG_RUNTIME_DIR/display" 2>/dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 100); do [ -s "$XDG_RUNTIME_DIR/display" ] && break; sleep 0.1; done
-number=$(cat "$XDG_RUNTIME_DIR/display")
-export DISPLAY=:$number QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+source "$here/../scripts/xvfb.sh"
+start_xvfb
+trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- bash -c '
     "$0" & game=$!
     /usr/bin/python3 "$1" 2>&1; status=$?

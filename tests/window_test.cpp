@@ -43,6 +43,12 @@ QStringList AccessibleNames(QAccessibleInterface *object) {
     return names;
 }
 
+// The labels of cells 1 to 9.
+std::array<TLabel *, 9> CellLabels(const TForm1 &form) {
+    return {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5,
+            form.Label6, form.Label7, form.Label8, form.Label9};
+}
+
 QString Mark(Cell cell) {
     return cell == Human ? QStringLiteral("X") : cell == Computer ? QStringLiteral("0") : QString();
 }
@@ -86,8 +92,7 @@ protected:
             for (QAbstractButton *button : box->buttons())
                 shown.Buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
             shown.Score = {Form.Label10->text(), Form.Label11->text(), Form.Label12->text()};
-            for (TLabel *cell : {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5,
-                                 Form.Label6, Form.Label7, Form.Label8, Form.Label9})
+            for (TLabel *cell : CellLabels(Form))
                 shown.Cells << cell->text();
             Shown << shown;
             QTimer::singleShot(0, box, [this, box] { Close(*box); });
@@ -120,8 +125,7 @@ void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers 
 }
 
 void MessageBoxes::Close(QMessageBox &box) {
-    for (TLabel *cell : {Form.Label1, Form.Label2, Form.Label3, Form.Label4, Form.Label5,
-                         Form.Label6, Form.Label7, Form.Label8, Form.Label9}) {
+    for (TLabel *cell : CellLabels(Form)) {
         if (cell->isEnabled())
             Click(cell); // the modal box lets none of these through
     }
@@ -140,11 +144,7 @@ class WindowTest : public QObject {
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<MessageBoxes> Boxes;
 
-    TLabel *Cell(int k) const {
-        return std::array{Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
-                          Form->Label6, Form->Label7, Form->Label8, Form->Label9}
-            .at(static_cast<std::size_t>(k - 1));
-    }
+    TLabel *Cell(int k) const { return CellLabels(*Form).at(static_cast<std::size_t>(k - 1)); }
 
     QString Shown() const {
         QString text;

@@ -9,7 +9,21 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
 
+# One commit gives one package, byte for byte: every time stamp in it (rcc's, CPack's) is the
+# commit's, or the changelog's outside git, and files get the package's modes, not the caller's.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    if [ -e .git ] && command -v git >/dev/null; then
+        SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    else
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l data/changelog -S Timestamp)
+    fi
+fi
+export SOURCE_DATE_EPOCH
+umask 022
+
 echo "==> Building the package in build-deb/"
+# From scratch: a build folder left from another commit holds another commit's time stamps.
+rm -rf build-deb
 cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games >/dev/null
 cmake --build build-deb --parallel "$(nproc)"

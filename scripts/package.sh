@@ -50,7 +50,7 @@ echo "==> Starting the installed game under Xvfb, as its launcher entry does"
 runtime=$(mktemp -d)
 source scripts/xvfb.sh
 start_xvfb 1024x768
-trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$runtime"' EXIT
+trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$runtime"' EXIT
 read -ra command < <(sed -n 's/^Exec=//p' \
     /usr/share/applications/io.github.krestiki_noliki.KrestikiNoliki.desktop)
 # On a session bus of its own, which ends with it: without one, libdbus starts a daemon of its

@@ -9,6 +9,16 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "https://github.com/krestiki-noliki/krestiki-noli
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 
+# Stripping also drops the compiler's version notes (.comment), as Debian's own packages do: they
+# tell the player nothing. This runs after the game's own install step, which strips it.
+include(GNUInstallDirs)
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:krestiki-noliki>\"
+            COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

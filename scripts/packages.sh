@@ -5,3 +5,4 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib)
 DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool imagemagick)
 PACKAGE_PACKAGES=(dpkg-dev lintian file)
+REPRO_PACKAGES=(git)

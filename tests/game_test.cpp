@@ -102,7 +102,7 @@ TEST(EveryBoard, MoveAndCheckKeepTheirContracts) {
 
         const GameResult first = CheckGameEnd();
         EXPECT_EQ(CheckGameEnd(), first);
-        ASSERT_EQ(Board.Cells, position.Cells) << "CheckGameEnd changed the board";
+        ASSERT_EQ(Board, position) << "CheckGameEnd changed the board";
 
         ComputerMove();
         int changed = 0;

@@ -15,12 +15,20 @@ void SetBoard(std::string_view text) {
     }
 }
 
-std::string BoardText() {
+namespace {
+
+std::string Text(const TBoard &board) {
     std::string text;
     for (int cell = 1; cell <= 9; ++cell)
-        text += Board[cell] == Human ? 'X' : Board[cell] == Computer ? '0' : '.';
+        text += board[cell] == Human ? 'X' : board[cell] == Computer ? '0' : '.';
     return text;
 }
+
+} // namespace
+
+std::string BoardText() { return Text(Board); }
+
+void PrintTo(const TBoard &board, std::ostream *out) { *out << Text(board); }
 
 namespace {
 

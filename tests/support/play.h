@@ -3,6 +3,7 @@
 
 #include "game.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@
 // Nine characters, cells 1 to 9: 'X' the human, '0' the computer, '.' empty.
 void SetBoard(std::string_view text);
 std::string BoardText();
+
+// How GoogleTest shows a board in a failed check.
+void PrintTo(const TBoard &board, std::ostream *out);
 
 struct PlayedGame {
     std::vector<int> Clicks;

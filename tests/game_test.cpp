@@ -47,6 +47,18 @@ TEST(ComputerMove, TakesTheCellTheRulesName) {
         {"no extension from 9 up the right column, first free cell", "X0.|.X.|.X0", 3},
         {"reply after the human completed a line", "X0.|00.|XXX", 6},
         {"fork joining two computer lines, not the extension to 1", ".X.|0X.|.0.", 7},
+        {"centre before a fork", ".0.|0.X|.X.", 5},
+        // Two rows of one table apply and the earlier decides, on boards that play does not
+        // reach: the computer would have blocked, or the human already holds a line.
+        {"block 2, 3 before 2, 8", ".XX|..0|0X.", 1},
+        {"block 3, 5 before 4, 5", "00X|XX.|...", 7},
+        {"block 4, 7 before 4, 6", "..0|X.X|X0.", 1},
+        {"block 5, 8 before 5, 6", "..0|.XX|0X.", 2},
+        {"extension from 1 down before 3 down", "0X0|.X.|.X.", 4},
+        {"extension from 2 before 8", ".0.|XXX|.0.", 1},
+        {"extension from 3 before 4", ".X0|0X.|.X.", 6},
+        {"extension from 4 before 6", ".X.|0X0|.X.", 1},
+        {"extension from 6 before 7", ".X.|.X0|0X.", 9},
         {"one empty cell", "X0X|00X|X.X", 8},
         {"full board, no line", "X0X|X00|0XX", 0},
         {"full board with a line", "XXX|00X|00X", 0},

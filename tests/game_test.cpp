@@ -204,11 +204,13 @@ TEST(EveryBoard, MoveAndCheckKeepTheirContracts) {
 }
 
 // A game as recorded in tests/games: the cells in the order they were marked, the first mover's
-// first, then the result. The files were written once by a separate, plain program that follows
-// the rule tables and the result check as the design lists them, without the fork step, and
-// checked against this code before they were added. They hold exactly the design's counts
-// (EveryGame, checked below), and the fork step never changes a game that can be played, so
-// the same games come out with or without it.
+// first, then the result. The files were written once by a separate plain program, sharing no
+// code with game/, that follows the two rule tables, the order of the steps and the result check
+// as written down for this game, without the fork step. Its games agreed with PlayAllGames board
+// for board, and its tallies are the counts in EveryGame (checked below). The fork step changes
+// no game: the two fork cells that play reaches ("0X.|.0.|..X" and "0..|X0.|..X") are the cells
+// the extension takes there. A deliberate change of strategy writes the files anew, and the new
+// counts go into EveryGame.
 struct RecordedGame {
     std::string Line;
     std::vector<TBoard> Boards; // after each computer reply, as PlayedGame has them

@@ -11,11 +11,9 @@ namespace {
 // cell and the full board.
 std::vector<TBoard> Positions() {
     std::vector<TBoard> positions;
-    for (const char *text : {"00.XX....", "XX.X00...", ".........", ".X.0X..0.", "0...X....",
-                             "X...0....", "X0XX000XX", "..XX0X..0"}) {
-        SetBoard(text);
-        positions.push_back(Board);
-    }
+    for (const char *text : {"00.|XX.|...", "XX.|X00|...", "...|...|...", ".X.|0X.|.0.",
+                             "0..|.X.|...", "X..|.0.|...", "X0X|X00|0XX", "..X|X0X|..0"})
+        positions.push_back(ParseBoard(text));
     return positions;
 }
 

@@ -40,68 +40,73 @@ constexpr int Neighbours[10][4] = {
     {}, {4, 5, 3, 9}, {8, 9, 1, 4}, {7, 9, 2, 5}, {7, 8, 3, 6},
 };
 
-bool TakeCompletionTarget(Cell mark) {
+// The first row whose pair holds mark and whose target is empty: the target becomes Computer.
+bool CompleteLine(TBoard &board, Cell mark) {
     for (const CompletionRule &rule : CompletionRules) {
-        if (Board[rule.Pair1] == mark && Board[rule.Pair2] == mark && Board[rule.Target] == Empty) {
-            Board[rule.Target] = Computer;
+        if (board[rule.Pair1] == mark && board[rule.Pair2] == mark && board[rule.Target] == Empty) {
+            board[rule.Target] = Computer;
             return true;
         }
     }
     return false;
 }
 
-bool TakeCentre() {
-    if (Board[5] != Empty)
+bool Win(TBoard &board) { return CompleteLine(board, Computer); }
+
+bool Block(TBoard &board) { return CompleteLine(board, Human); }
+
+bool Centre(TBoard &board) {
+    if (board[5] != Empty)
         return false;
-    Board[5] = Computer;
+    board[5] = Computer;
     return true;
 }
 
 // An empty outer cell next to two of the computer's marks, with no human mark beside it, joins
 // two of the computer's lines at once.
-int Score(int cell) {
-    if (cell == 5 || Board[cell] != Empty)
+int ForkScore(const TBoard &board, int cell) {
+    if (cell == 5 || board[cell] != Empty)
         return 0;
     int computerNeighbours = 0;
     for (int neighbour : Neighbours[cell]) {
-        if (Board[neighbour] == Human)
+        if (board[neighbour] == Human)
             return 0;
-        if (Board[neighbour] == Computer)
+        if (board[neighbour] == Computer)
             ++computerNeighbours;
     }
     return computerNeighbours;
 }
 
-bool TakeBestScore() {
+bool Fork(TBoard &board) {
     int best = 0;
     int bestScore = 0;
     for (int cell = 1; cell <= 9; ++cell) {
-        if (const int score = Score(cell); score > bestScore) {
+        if (const int score = ForkScore(board, cell); score > bestScore) {
             best = cell;
             bestScore = score;
         }
     }
     if (bestScore < 2)
         return false;
-    Board[best] = Computer;
+    board[best] = Computer;
     return true;
 }
 
-bool Extend() {
+bool Extension(TBoard &board) {
     for (const ExtensionRule &rule : ExtensionRules) {
-        if (Board[rule.Own] == Computer && Board[rule.Free1] == Empty &&
-            Board[rule.Free2] == Empty) {
-            Board[rule.Taken] = Computer;
+        if (board[rule.Own] == Computer && board[rule.Free1] == Empty &&
+            board[rule.Free2] == Empty) {
+            board[rule.Taken] = Computer;
             return true;
         }
     }
     return false;
 }
 
-bool TakeFirstFree() {
+bool FirstFreeCell(TBoard &board) {
     for (int cell = 1; cell <= 9; ++cell) {
-        if (Board[cell] == Empty) {
-            Board[cell] = Computer;
+        if (board[cell] == Empty) {
+            board[cell] = Computer;
             return true;
         }
     }
@@ -113,39 +118,35 @@ constexpr int CheckedLines[8][3] = {
     {1, 4, 7}, {1, 5, 9}, {1, 2, 3}, {2, 5, 8}, {3, 5, 7}, {4, 5, 6}, {6, 3, 9}, {7, 8, 9},
 };
 
-bool HoldsLine(Cell player) {
+bool HoldsLine(const TBoard &board, Cell player) {
     for (const auto &line : CheckedLines) {
-        if (Board[line[0]] == player && Board[line[1]] == player && Board[line[2]] == player)
+        if (board[line[0]] == player && board[line[1]] == player && board[line[2]] == player)
             return true;
     }
     return false;
+}
+
+bool IsFull(const TBoard &board) {
+    for (int cell = 1; cell <= 9; ++cell) {
+        if (board[cell] == Empty)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 void ComputerMove() {
     // Each step either places the mark or hands the board on unchanged to the next one.
-    if (TakeCompletionTarget(Computer))
+    if (Win(Board) || Block(Board) || Centre(Board) || Fork(Board) || Extension(Board))
         return;
-    if (TakeCompletionTarget(Human))
-        return;
-    if (TakeCentre())
-        return;
-    if (TakeBestScore())
-        return;
-    if (Extend())
-        return;
-    TakeFirstFree();
+    FirstFreeCell(Board);
 }
 
 GameResult CheckGameEnd() {
-    if (HoldsLine(Human))
+    if (HoldsLine(Board, Human))
         return GameResult::HumanWon;
-    if (HoldsLine(Computer))
+    if (HoldsLine(Board, Computer))
         return GameResult::ComputerWon;
-    for (int cell = 1; cell <= 9; ++cell) {
-        if (Board[cell] == Empty)
-            return GameResult::NotOver;
-    }
-    return GameResult::Draw;
+    return IsFull(Board) ? GameResult::Draw : GameResult::NotOver;
 }

@@ -17,6 +17,8 @@ struct TBoard {
 
     Cell &operator[](int k) { return Cells.at(static_cast<std::size_t>(k - 1)); }
     Cell operator[](int k) const { return Cells.at(static_cast<std::size_t>(k - 1)); }
+
+    bool operator==(const TBoard &) const = default;
 };
 
 enum class GameResult { NotOver, HumanWon, ComputerWon, Draw };
@@ -27,8 +29,8 @@ extern std::int32_t HumanWins;
 extern std::int32_t ComputerWins;
 extern std::int32_t Draws;
 
-// Places one Computer mark on an Empty cell of Board, chosen by fixed ordered rules; does
-// nothing on a full board.
+// Places one Computer mark on an Empty cell of Board, by the first of these steps that applies:
+// Win, Block, Centre, Fork, Extension, FirstFreeCell. Does nothing on a full board.
 void ComputerMove();
 
 // Reads Board only. The human's lines are tested before the computer's.

@@ -281,8 +281,9 @@ private slots:
         QTest::addColumn<int>("computerWins");
         QTest::addColumn<int>("draws");
         QTest::addColumn<int>("humanWins");
-        QTest::newRow("human first") << false << 505 << 375 << 115 << 15;
-        QTest::newRow("computer first") << true << 92 << 84 << 7 << 1;
+        for (const WholeGameCounts &c : EveryGame)
+            QTest::newRow(c.ComputerFirst ? "computer first" : "human first")
+                << c.ComputerFirst << c.Games << c.ComputerWins << c.Draws << c.HumanWins;
     }
 
     void playsEveryGame() {

@@ -2,42 +2,54 @@
 
 #include <stdexcept>
 
-void SetBoard(std::string_view text) {
-    if (text.size() != 9)
-        throw std::invalid_argument("a board has nine cells");
-    for (int cell = 1; cell <= 9; ++cell) {
-        switch (text[static_cast<std::size_t>(cell - 1)]) {
-        case 'X': Board[cell] = Human; break;
-        case '0': Board[cell] = Computer; break;
-        case '.': Board[cell] = Empty; break;
+TBoard ParseBoard(std::string_view text) {
+    if (text.size() != 11 || text[3] != '|' || text[7] != '|')
+        throw std::invalid_argument("a board is three rows of three cells, split by '|'");
+    TBoard board;
+    int cell = 1;
+    for (char c : text) {
+        switch (c) {
+        case '|': continue;
+        case 'X': board[cell] = Human; break;
+        case '0': board[cell] = Computer; break;
+        case '.': board[cell] = Empty; break;
         default: throw std::invalid_argument("a cell is 'X', '0' or '.'");
         }
+        ++cell;
     }
+    return board;
 }
 
-std::string BoardText() {
+std::string BoardText(const TBoard &board) {
     std::string text;
-    for (int cell = 1; cell <= 9; ++cell)
-        text += Board[cell] == Human ? 'X' : Board[cell] == Computer ? '0' : '.';
+    for (int cell = 1; cell <= 9; ++cell) {
+        text += board[cell] == Human ? 'X' : board[cell] == Computer ? '0' : '.';
+        if (cell == 3 || cell == 6)
+            text += '|';
+    }
     return text;
 }
 
+void PrintTo(const TBoard &board, std::ostream *out) { *out << BoardText(board); }
+
 namespace {
 
-void Explore(std::vector<int> &clicks, std::vector<PlayedGame> &games) {
+void Explore(PlayedGame &game, std::vector<PlayedGame> &games) {
     for (int cell = 1; cell <= 9; ++cell) {
         if (Board[cell] != Empty)
             continue;
         const TBoard before = Board;
         Board[cell] = Human;
         ComputerMove();
-        const GameResult result = CheckGameEnd();
-        clicks.push_back(cell);
-        if (result == GameResult::NotOver)
-            Explore(clicks, games);
+        game.Clicks.push_back(cell);
+        game.Boards.push_back(Board);
+        game.Result = CheckGameEnd();
+        if (game.Result == GameResult::NotOver)
+            Explore(game, games);
         else
-            games.push_back({clicks, result});
-        clicks.pop_back();
+            games.push_back(game);
+        game.Clicks.pop_back();
+        game.Boards.pop_back();
         Board = before;
     }
 }
@@ -46,11 +58,13 @@ void Explore(std::vector<int> &clicks, std::vector<PlayedGame> &games) {
 
 std::vector<PlayedGame> PlayAllGames(bool computerFirst) {
     Board = {};
-    if (computerFirst)
+    PlayedGame game{};
+    if (computerFirst) {
         ComputerMove();
+        game.Boards.push_back(Board);
+    }
     std::vector<PlayedGame> games;
-    std::vector<int> clicks;
-    Explore(clicks, games);
+    Explore(game, games);
     Board = {};
     return games;
 }

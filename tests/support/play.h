@@ -3,19 +3,39 @@
 
 #include "game.h"
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Nine characters, cells 1 to 9: 'X' the human, '0' the computer, '.' empty.
-void SetBoard(std::string_view text);
-std::string BoardText();
+// Three rows from the top, cells left to right: 'X' the human, '0' the computer, '.' empty;
+// "X.0|.X.|..0" has the human on 1 and 5, the computer on 3 and 9.
+TBoard ParseBoard(std::string_view text);
+std::string BoardText(const TBoard &board);
+
+// How GoogleTest shows a board in a failed check.
+void PrintTo(const TBoard &board, std::ostream *out);
 
 struct PlayedGame {
     std::vector<int> Clicks;
+    // The board after each computer reply, starting with its opening mark when it moves first.
+    std::vector<TBoard> Boards;
     GameResult Result;
 };
 
 // Every sequence of the person's clicks from a new game to its end, each click answered by the
 // computer and followed by the result check, as the window plays it. Leaves Board empty.
 std::vector<PlayedGame> PlayAllGames(bool computerFirst);
+
+// How the games of PlayAllGames end. A change to the computer's strategy changes these.
+struct WholeGameCounts {
+    bool ComputerFirst;
+    int Games;
+    int ComputerWins;
+    int Draws;
+    int HumanWins;
+};
+inline constexpr WholeGameCounts EveryGame[] = {
+    {.ComputerFirst = false, .Games = 505, .ComputerWins = 375, .Draws = 115, .HumanWins = 15},
+    {.ComputerFirst = true, .Games = 92, .ComputerWins = 84, .Draws = 7, .HumanWins = 1},
+};

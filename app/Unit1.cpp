@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <QApplication>
+
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
@@ -22,7 +24,14 @@ void TForm1::FormCreate() {
     ShowDraws();
 }
 
+// While a message box is open the window takes no input from any source: the mouse and keys
+// are held back by the box, but a button's delayed accelerator click and a screen reader's
+// press arrive all the same. Every handler starts here.
+bool TForm1::TakesInput() const { return QApplication::activeModalWidget() == nullptr; }
+
 void TForm1::Button1Click() {
+    if (!TakesInput())
+        return;
     for (int cell = 1; cell <= 9; ++cell)
         Board[cell] = Empty;
     for (int cell = 1; cell <= 9; ++cell)
@@ -47,6 +56,8 @@ void TForm1::Label9Click() { HumanMove(9); }
 // Only an enabled label can be clicked, and a label is enabled only while its cell is empty
 // during a game.
 void TForm1::HumanMove(int cell) {
+    if (!TakesInput())
+        return;
     Board[cell] = Human;
     CellLabel(cell)->SetCaption(QStringLiteral("X"));
     CellLabel(cell)->setEnabled(false);

@@ -27,6 +27,7 @@ public slots:
     void FormCreate();
 
 private:
+    bool TakesInput() const;
     TLabel *CellLabel(int cell) const;
     void HumanMove(int cell);
     void ComputerReply();

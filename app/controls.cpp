@@ -50,9 +50,19 @@ public:
                                                               : QStringList{};
     }
 
+    // The caller has its answer at once: the click, and a message box that it may open, come
+    // afterwards from the event loop, if the label is still enabled then.
     void doAction(const QString &action) override {
-        if (action == pressAction() && actionNames().contains(action))
-            emit Label()->Click();
+        if (action == pressAction() && actionNames().contains(action)) {
+            TLabel *label = Label();
+            QMetaObject::invokeMethod(
+                label,
+                [label] {
+                    if (label->isEnabled())
+                        emit label->Click();
+                },
+                Qt::QueuedConnection);
+        }
     }
 
 private:

@@ -3,12 +3,15 @@
 
 Expects the game to be running on this session bus with accessibility on. Finds its nine cells
 by name, checks their states and actions, presses the new-game button and then a cell, and sees
-the person's mark and the computer's answer in the cells' names.
+the person's mark and the computer's answer in the cells' names. Then it wins a game by presses
+and, while the message box is open, presses a free cell and the new-game button: none of that
+may reach the window, and the press that ends the game must answer before the box is closed.
 """
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Крестики-нолики"
 
@@ -20,9 +23,14 @@ def find_game(timeout=20):
             if app is not None and app.name == "krestiki-noliki":
                 for window in app:
                     if window is not None and window.name == TITLE:
-                        return window
+                        return app, window
         time.sleep(0.2)
     sys.exit("the game did not appear on the accessibility bus")
+
+
+def message_boxes(app, window):
+    return [w for w in app if w is not None and w != window
+            and w.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def descendants(node):
@@ -38,6 +46,10 @@ def cells(window):
         if node.name.startswith("Клетка "):
             found[int(node.name.split()[1].rstrip(":"))] = node
     return found
+
+
+def score_of(window):
+    return [n.name for n in descendants(window) if n.name.startswith(("Человек:", "Компьютер:"))]
 
 
 def actions(node):
@@ -64,7 +76,7 @@ def wait_for(what, check, timeout=5):
 
 
 def main():
-    window = find_game()
+    app, window = find_game()
     board = cells(window)
     if sorted(board) != list(range(1, 10)):
         sys.exit(f"the cells found: {sorted(board)}")
@@ -91,10 +103,60 @@ def main():
     if played.getState().contains(pyatspi.STATE_SENSITIVE) or "Press" in actions(played):
         sys.exit("a played cell can still be pressed")
     print("pressing cell 5 plays X there, and the computer answers on cell 1")
-    score = [n.name for n in descendants(window) if n.name.startswith(("Человек:", "Компьютер:"))]
+    score = score_of(window)
     if score != ["Человек: 0", "Компьютер: 0"]:
         sys.exit(f"the score reads {score}")
     print("the score reads", ", ".join(score))
+
+    faults = win_with_presses_under_the_box(app, window, button)
+    if faults:
+        sys.exit("\n".join(faults))
+
+
+def win_with_presses_under_the_box(app, window, button):
+    faults = []
+    press(button)
+    wait_for("a new game", lambda: cells(window)[5].name == "Клетка 5: пусто")
+    for k in (1, 8, 7):
+        press(cells(window)[k])
+        wait_for(f"X on cell {k}", lambda: cells(window)[k].name == f"Клетка {k}: X")
+    # A press that waited for the box to be closed would time out here.
+    pyatspi.setTimeout(5000, 5000)
+    try:
+        press(cells(window)[9])
+        print("the press that ends the game answers at once")
+    except GLib.Error as error:
+        faults.append(f"the press that ends the game did not answer: {error.message}")
+    wait_for("the message box", lambda: message_boxes(app, window))
+    try:
+        press(cells(window)[3])
+    except GLib.Error as error:
+        faults.append(f"a press on a free cell under the box did not answer: {error.message}")
+    press(button)
+    # Its click comes a moment later, from a timer, still under the box.
+    wait_for("the new-game button's delayed click",
+             lambda: not button.getState().contains(pyatspi.STATE_PRESSED))
+    for _ in range(3):
+        boxes = message_boxes(app, window)
+        if not boxes:
+            break
+        if len(boxes) > 1:
+            faults.append(f"{len(boxes)} message boxes are open")
+        press(next(n for n in descendants(boxes[-1]) if n.name == "OK"))
+        wait_for("the box to close", lambda: len(message_boxes(app, window)) < len(boxes))
+    wait_for("the new score", lambda: score_of(window) != ["Человек: 0", "Компьютер: 0"])
+    score = score_of(window)
+    if score != ["Человек: 1", "Компьютер: 0"]:
+        faults.append(f"one game won, and the score reads {score}")
+    names = [c.name.split(": ")[1] for _, c in sorted(cells(window).items())]
+    if names != ["X", "0", "пусто", "0", "0", "0", "X", "X", "X"]:
+        faults.append(f"the board after the box: {names}")
+    if any(c.getState().contains(pyatspi.STATE_SENSITIVE) for c in cells(window).values()):
+        faults.append("a cell can be pressed after the game")
+    if not faults:
+        print("under the box, presses on a free cell and on «Новая игра» change nothing;",
+              "the game counts once:", ", ".join(score))
+    return faults
 
 
 if __name__ == "__main__":

@@ -5,12 +5,15 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCloseEvent>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -67,6 +70,9 @@ struct ShownMessage {
 
 enum class CloseBy { OkButton, Enter, Escape, CloseBox };
 
+// What else tries to reach the window while its message box is open.
+enum class UnderTheBox { CellPress, NewGamePress, Accelerator };
+
 // Watches for message boxes and closes each one as a person would, after trying a click on the
 // window behind it.
 class MessageBoxes : public QObject {
@@ -75,6 +81,8 @@ public:
     ~MessageBoxes() override { qApp->removeEventFilter(this); }
 
     CloseBy How = CloseBy::OkButton;
+    // Runs while each box is open, before it is closed.
+    std::function<void()> WhileOpen;
     QList<ShownMessage> Shown;
 
 protected:
@@ -124,17 +132,42 @@ void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers 
     QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(letter), modifiers);
 }
 
+// A screen reader's press, as AT-SPI passes it on.
+void Press(QWidget *widget) {
+    QAccessible::queryAccessibleInterface(widget)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
+
 void MessageBoxes::Close(QMessageBox &box) {
+    // None of these may reach the window behind the box.
     for (TLabel *cell : CellLabels(Form)) {
-        if (cell->isEnabled())
-            Click(cell); // the modal box lets none of these through
+        if (cell->isEnabled()) {
+            Click(cell);
+            Press(cell);
+        }
     }
     Click(Form.Button1);
+    for (QWidget *window : {static_cast<QWidget *>(&Form), static_cast<QWidget *>(&box)}) {
+        Key(window, Qt::Key_3);
+        Key(window, Qt::Key_3, Qt::KeypadModifier);
+        CyrillicKey(window, u'н');
+    }
+    Key(&Form, Qt::Key_Return);
+    Key(&Form, Qt::Key_Space);
+    if (WhileOpen)
+        WhileOpen();
+    // A screen reader's press is carried out from the event loop: here, under the box.
+    QCoreApplication::sendPostedEvents();
     switch (How) {
     case CloseBy::OkButton: Click(box.buttons().at(0)); break;
     case CloseBy::Enter: Key(&box, Qt::Key_Return); break;
     case CloseBy::Escape: Key(&box, Qt::Key_Escape); break;
-    case CloseBy::CloseBox: box.close(); break;
+    case CloseBy::CloseBox: {
+        // What the window manager sends when its close button on the title bar is clicked.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(box.windowHandle(), &close);
+        break;
+    }
     }
 }
 
@@ -397,6 +430,13 @@ private slots:
         Click(Cell(5));
         QCOMPARE(Shown(), QStringLiteral("X...0...."));
 
+        // Only the left button clicks.
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+            QTest::mouseClick(Form->windowHandle(), button, {},
+                              Cell(2)->mapTo(Form.get(), Cell(2)->rect().center()));
+        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        QCOMPARE(Enabled(), QStringLiteral("-EEE-EEEE"));
+
         // A press on one cell and a release on another is no click.
         QWidget *window = Form.get();
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
@@ -482,6 +522,67 @@ private slots:
         QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
     }
 
+    // The box stops every input to the window, whatever its source; each game counts once.
+    void nothingActsUnderTheBox_data() {
+        QTest::addColumn<UnderTheBox>("source");
+        QTest::newRow("a screen reader presses a free cell") << UnderTheBox::CellPress;
+        QTest::newRow("a screen reader presses the button") << UnderTheBox::NewGamePress;
+        QTest::newRow("the accelerator's delayed click") << UnderTheBox::Accelerator;
+    }
+
+    void nothingActsUnderTheBox() {
+        QFETCH(UnderTheBox, source);
+        Click(Form->Button1);
+        for (int cell : {1, 8, 7})
+            Click(Cell(cell));
+        // The button's click comes a moment after its press, from a timer: wait for it.
+        QSignalSpy buttonClicks(Form->Button1, &QAbstractButton::clicked);
+        auto delayedClickDone = [&buttonClicks] { QTRY_COMPARE(buttonClicks.count(), 1); };
+        switch (source) {
+        case UnderTheBox::CellPress: Boxes->WhileOpen = [this] { Press(Cell(3)); }; break;
+        case UnderTheBox::NewGamePress:
+            Boxes->WhileOpen = [this, delayedClickDone] {
+                Press(Form->Button1);
+                delayedClickDone();
+            };
+            break;
+        case UnderTheBox::Accelerator:
+            Boxes->WhileOpen = delayedClickDone;
+            CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
+            break;
+        }
+        Click(Cell(9));
+        QTRY_COMPARE(Boxes->Shown.size(), 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Enabled(), QStringLiteral("---------"));
+        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        Boxes->WhileOpen = nullptr;
+    }
+
+    // A press answers its caller at once; the turn, and a box that ends it, come afterwards.
+    void screenReaderPressReturnsAtOnce() {
+        Click(Form->Button1);
+        for (int cell : {1, 8, 7})
+            Click(Cell(cell));
+        Press(Cell(9));
+        QVERIFY(Boxes->Shown.isEmpty());
+        QCOMPARE(Shown(), QStringLiteral("X0.00.XX."));
+        QTRY_COMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Boxes->Shown[0].Cells, QStringList({"X", "0", "", "0", "0", "0", "X", "X", "X"}));
+        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+
+        // Two presses before the turn runs play the cell once.
+        Click(Form->Button1);
+        Press(Cell(5));
+        Press(Cell(5));
+        QTRY_COMPARE(Shown(), QStringLiteral("0...X...."));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Shown(), QStringLiteral("0...X...."));
+        QCOMPARE(Enabled(), QStringLiteral("-EEE-EEEE"));
+    }
+
     void screenReader() {
         const QStringList names =
             AccessibleNames(QAccessible::queryAccessibleInterface(Form.get()));
@@ -510,15 +611,17 @@ private slots:
         press(QAccessible::queryAccessibleInterface(Form->Button1));
         QTRY_VERIFY(!cell(Form->Label5)->state().disabled);
         press(cell(Form->Label5));
-        QCOMPARE(cell(Form->Label5)->text(QAccessible::Name), QStringLiteral("Клетка 5: X"));
+        QTRY_COMPARE(cell(Form->Label5)->text(QAccessible::Name), QStringLiteral("Клетка 5: X"));
         QCOMPARE(cell(Form->Label1)->text(QAccessible::Name), QStringLiteral("Клетка 1: 0"));
         QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());
         cell(Form->Label5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Shown(), QStringLiteral("0...X...."));
 
-        for (TLabel *label : {Form->Label9, Form->Label3, Form->Label6})
+        for (TLabel *label : {Form->Label9, Form->Label3, Form->Label6}) {
             press(cell(label));
-        QCOMPARE(Boxes->Shown.size(), 1);
+            QTRY_VERIFY(!label->isEnabled());
+        }
+        QTRY_COMPARE(Boxes->Shown.size(), 1);
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Title));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(QStringLiteral("OK")));

@@ -1,11 +1,21 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
+    // The digits 1 to 9, on the main row or the keypad, play the cell of that number as a click
+    // on its label would, wherever the focus is in the window.
+    for (int cell = 1; cell <= 9; ++cell) {
+        auto *key = new QShortcut(QKeySequence(Qt::Key_0 + cell), this);
+        connect(key, &QShortcut::activated, this, [this, cell] {
+            if (CellLabel(cell)->isEnabled())
+                emit CellLabel(cell)->Click();
+        });
+    }
     emit Create();
 }
 

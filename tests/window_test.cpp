@@ -503,6 +503,44 @@ private slots:
         QCOMPARE(Form->focusWidget(), human);
     }
 
+    // The digits play the cell of that number, on the main row or the keypad, wherever the focus
+    // is; a cell that cannot be clicked cannot be played by its digit either.
+    void digitKeys_data() {
+        QTest::addColumn<Qt::KeyboardModifiers>("row");
+        QTest::newRow("main row") << Qt::KeyboardModifiers{};
+        QTest::newRow("keypad") << Qt::KeyboardModifiers{Qt::KeypadModifier};
+    }
+
+    void digitKeys() {
+        QFETCH(Qt::KeyboardModifiers, row);
+        auto digit = [this, row](int k) { Key(Form.get(), Qt::Key(Qt::Key_0 + k), row); };
+        digit(5); // no game yet
+        QCOMPARE(Shown(), QStringLiteral("........."));
+        Click(Form->Button1);
+        digit(1);
+        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        digit(1);
+        digit(5);
+        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->RadioGroup1->findChildren<QRadioButton *>().at(0));
+        digit(8);
+        QCOMPARE(Shown(), QStringLiteral("X0..0..X."));
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        digit(7);
+        QVERIFY(Boxes->Shown.isEmpty());
+        digit(9);
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        digit(3); // empty, but the game is over
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        Key(Form.get(), Qt::Key_0);
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+    }
+
     void messageBoxClosesEveryWay_data() {
         QTest::addColumn<int>("how");
         QTest::newRow("OK") << static_cast<int>(CloseBy::OkButton);
@@ -671,8 +709,11 @@ private slots:
         const auto radios = Form->RadioGroup1->findChildren<QRadioButton *>();
         for (int action = 0; action < 4000; ++action) {
             const int what = std::uniform_int_distribution<int>(0, 99)(random);
-            if (what < 70) {
+            if (what < 60) {
                 Click(Cell(std::uniform_int_distribution<int>(1, 9)(random)));
+            } else if (what < 70) {
+                Key(Form.get(),
+                    Qt::Key(Qt::Key_0 + std::uniform_int_distribution<int>(1, 9)(random)));
             } else if (what < 80) {
                 Click(Form->Button1);
                 playing = true;

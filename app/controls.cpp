@@ -74,11 +74,12 @@ private:
 TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::SetCaption(const QString &caption) {
+    const bool changed = caption != text();
     setText(caption);
     if (AutoSizing)
         adjustSize();
     // Qt tells screen readers of a new text only for labels without a name of their own.
-    if (!accessibleName().isEmpty()) {
+    if (changed && !accessibleName().isEmpty()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }

@@ -75,7 +75,29 @@ def wait_for(what, check, timeout=5):
     sys.exit(f"timed out waiting for {what}")
 
 
+RENAMED = []
+
+
+def record_renamed_cell(event):
+    if event.source is not None and event.source.name.startswith("Клетка "):
+        RENAMED.append(event.source.name)
+
+
+def renamed_cells():
+    """The cells renamed since the last call, as the game told its listeners."""
+    # The events were sent before the answers to the calls that saw the new names: once the
+    # queue is empty, every one of them is here.
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+    renamed = sorted(RENAMED)
+    RENAMED.clear()
+    return renamed
+
+
 def main():
+    pyatspi.Registry.registerEventListener(record_renamed_cell,
+                                           "object:property-change:accessible-name")
     app, window = find_game()
     board = cells(window)
     if sorted(board) != list(range(1, 10)):
@@ -115,11 +137,22 @@ def main():
 
 def win_with_presses_under_the_box(app, window, button):
     faults = []
+    renamed_cells()
     press(button)
     wait_for("a new game", lambda: cells(window)[5].name == "Клетка 5: пусто")
-    for k in (1, 8, 7):
+    # A name-changed event only for a name that changed.
+    renamed = {"new game": renamed_cells()}
+    for k, answer in ((1, 5), (8, 2), (7, 4)):
         press(cells(window)[k])
-        wait_for(f"X on cell {k}", lambda: cells(window)[k].name == f"Клетка {k}: X")
+        wait_for(f"X on cell {k}", lambda: cells(window)[k].name == f"Клетка {k}: X"
+                 and cells(window)[answer].name == f"Клетка {answer}: 0")
+        renamed[k] = renamed_cells()
+    if renamed != {"new game": ["Клетка 1: пусто", "Клетка 5: пусто"],
+                   1: ["Клетка 1: X", "Клетка 5: 0"], 8: ["Клетка 2: 0", "Клетка 8: X"],
+                   7: ["Клетка 4: 0", "Клетка 7: X"]}:
+        faults.append(f"cells renamed: {renamed}")
+    else:
+        print("only cells whose names change are announced as renamed")
     # A press that waited for the box to be closed would time out here.
     pyatspi.setTimeout(5000, 5000)
     try:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QShortcut>
+#include <QWindow>
 
 TForm1 *Form1 = nullptr;
 
@@ -16,6 +17,15 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
                 emit CellLabel(cell)->Click();
         });
     }
+    Announcement = new TAnnouncement(this);
+    // A screen reader drops what it is saying when a window is activated, so news for the
+    // moment the message box has gone waits until this window is active again.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window == windowHandle() && !PendingNews.isEmpty()) {
+            Announcement->Announce(PendingNews);
+            PendingNews.clear();
+        }
+    });
     emit Create();
 }
 
@@ -48,9 +58,12 @@ void TForm1::Button1Click() {
         CellLabel(cell)->setEnabled(true);
     for (int cell = 1; cell <= 9; ++cell)
         CellLabel(cell)->SetCaption(QString());
+    PendingNews.clear();
     // The choice of who opens counts only here, at the start of a game.
     if (RadioGroup1->ItemIndex() == 1)
-        ComputerReply();
+        ComputerReply(QStringLiteral("Новая игра, первый ход компьютера."));
+    else
+        Announcement->Announce(QStringLiteral("Новая игра, первый ход ваш."));
 }
 
 void TForm1::Label1Click() { HumanMove(1); }
@@ -71,14 +84,20 @@ void TForm1::HumanMove(int cell) {
     Board[cell] = Human;
     CellLabel(cell)->SetCaption(QStringLiteral("X"));
     CellLabel(cell)->setEnabled(false);
-    ComputerReply();
+    ComputerReply(QStringLiteral("Вы: клетка %1.").arg(cell));
 }
 
 // The computer answers even a click that completed the person's line; the result is asked
-// for only afterwards.
-void TForm1::ComputerReply() {
+// for only afterwards. A screen reader hears the news of the turn and the computer's cell.
+void TForm1::ComputerReply(QString news) {
+    const TBoard before = Board;
     ComputerMove();
     ShowComputerMarks();
+    for (int cell = 1; cell <= 9; ++cell) {
+        if (Board[cell] != before[cell])
+            news += QStringLiteral(" Компьютер: клетка %1.").arg(cell);
+    }
+    Announcement->Announce(news);
     switch (CheckGameEnd()) {
     case GameResult::HumanWon: DeclareWinner(Human); break;
     case GameResult::ComputerWon: DeclareWinner(Computer); break;
@@ -109,12 +128,30 @@ void TForm1::DeclareWinner(Cell winner) {
         CellLabel(cell)->setEnabled(false);
     ShowHumanWins();
     ShowComputerWins();
+    AnnounceOnceActive(
+        (winner == Human ? QStringLiteral("Ты выиграл.") : QStringLiteral("Компьютер выиграл.")) +
+        ScoreNews());
 }
 
 void TForm1::DeclareDraw() {
     ShowMessage(QStringLiteral("!!! НИЧЬЯ !!!"));
     ++Draws;
     ShowDraws();
+    AnnounceOnceActive(QStringLiteral("Ничья.") + ScoreNews());
+}
+
+// The box may have cut the news of the last turn short: it is said again with the result.
+void TForm1::AnnounceOnceActive(const QString &news) {
+    const QString all = Announcement->Text() + u' ' + news;
+    if (isActiveWindow())
+        Announcement->Announce(all);
+    else
+        PendingNews = all;
+}
+
+QString TForm1::ScoreNews() const {
+    return QStringLiteral(" Счет: %1, %2, %3.")
+        .arg(Label10->Caption(), Label11->Caption(), Label12->Caption());
 }
 
 void TForm1::ShowHumanWins() {

@@ -46,6 +46,27 @@ QStringList AccessibleNames(QAccessibleInterface *object) {
     return names;
 }
 
+// What a screen reader would speak: the window's notification each time it is shown, with the
+// window that was active then.
+class Notifications : public QObject {
+public:
+    explicit Notifications(QWidget &notice) { notice.installEventFilter(this); }
+
+    QStringList Spoken;
+    QList<QWidget *> ActiveWhenSpoken;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(object);
+            if (notice->role() == QAccessible::Notification)
+                Spoken << notice->text(QAccessible::Name);
+            ActiveWhenSpoken << QApplication::activeWindow();
+        }
+        return false;
+    }
+};
+
 // The labels of cells 1 to 9.
 std::array<TLabel *, 9> CellLabels(const TForm1 &form) {
     return {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5,
@@ -176,6 +197,7 @@ class WindowTest : public QObject {
 
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<MessageBoxes> Boxes;
+    std::unique_ptr<Notifications> ScreenReader;
 
     TLabel *Cell(int k) const { return CellLabels(*Form).at(static_cast<std::size_t>(k - 1)); }
 
@@ -218,11 +240,13 @@ private slots:
         Board = {}; // as at the start of the program
         Form = std::make_unique<TForm1>();
         Boxes = std::make_unique<MessageBoxes>(*Form);
+        ScreenReader = std::make_unique<Notifications>(*Form->findChild<TAnnouncement *>());
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
 
     void cleanup() {
+        ScreenReader.reset();
         Boxes.reset();
         Form.reset();
         QVERIFY2(Warnings.isEmpty(), qPrintable(Warnings.join(u'\n')));
@@ -665,6 +689,72 @@ private slots:
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(QStringLiteral("OK")));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
                  QStringLiteral("Человек: 1"));
+    }
+
+    // A person who plays with the keys hears each turn, the result and the new score, and who
+    // opens each new game.
+    void screenReaderHearsTheGame() {
+        const struct {
+            Qt::Key Key;
+            const char *Spoken;
+        } steps[] = {
+            {Qt::Key_Return, "Новая игра, первый ход ваш."},
+            {Qt::Key_1, "Вы: клетка 1. Компьютер: клетка 5."},
+            {Qt::Key_8, "Вы: клетка 8. Компьютер: клетка 2."},
+            {Qt::Key_7, "Вы: клетка 7. Компьютер: клетка 4."},
+            {Qt::Key_9, "Вы: клетка 9. Компьютер: клетка 6."},
+        };
+        for (const auto &step : steps) {
+            ScreenReader->Spoken.clear();
+            Key(Form.get(), step.Key);
+            QCOMPARE(ScreenReader->Spoken, QStringList{QString::fromUtf8(step.Spoken)});
+        }
+        QCOMPARE(Boxes->Shown.size(), 1);
+        // The score waits for the window to be active again.
+        Form->activateWindow();
+        QTRY_COMPARE(ScreenReader->Spoken.size(), 2);
+        QCOMPARE(ScreenReader->Spoken.last(), "Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
+                                              "Счет: Человек: 1, Компьютер: 0, Ничья: 0.");
+        QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
+
+        ChooseFirst(1);
+        ScreenReader->Spoken.clear();
+        Click(Form->Button1);
+        QCOMPARE(ScreenReader->Spoken,
+                 QStringList{"Новая игра, первый ход компьютера. Компьютер: клетка 5."});
+
+        // The notification is never seen, and the window is a frame to a screen reader.
+        auto *notice = Form->findChild<TAnnouncement *>();
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->size().isEmpty());
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form.get())->role(), QAccessible::Window);
+    }
+
+    void screenReaderHearsTheEnd_data() {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("won") << QList<int>{1, 8, 7, 9}
+                             << "Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
+                                "Счет: Человек: 1, Компьютер: 0, Ничья: 0.";
+        QTest::newRow("lost") << QList<int>{1, 2, 4}
+                              << "Вы: клетка 4. Компьютер: клетка 7. Компьютер выиграл. "
+                                 "Счет: Человек: 0, Компьютер: 1, Ничья: 0.";
+        // The last X fills the board: no answer.
+        QTest::newRow("drawn") << QList<int>{1, 2, 7, 6, 9}
+                               << "Вы: клетка 9. Ничья. Счет: Человек: 0, Компьютер: 0, Ничья: 1.";
+    }
+
+    void screenReaderHearsTheEnd() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, spoken);
+        Click(Form->Button1);
+        for (int cell : clicks)
+            Click(Cell(cell));
+        QCOMPARE(Boxes->Shown.size(), 1);
+        Form->activateWindow();
+        QTRY_COMPARE(ScreenReader->Spoken.last(), spoken);
+        QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
     }
 
     // At any scale the squares land on device pixels scaled evenly, with nothing cut off.

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Plays the running game through AT-SPI, as a screen reader's user would.
+"""Plays the game through AT-SPI, as a screen reader's user would.
 
-Expects the game to be running on this session bus with accessibility on. Finds its nine cells
-by name, checks their states and actions, presses the new-game button and then a cell, and sees
-the person's mark and the computer's answer in the cells' names. Then it wins a game by presses
-and, while the message box is open, presses a free cell and the new-game button: none of that
-may reach the window, and the press that ends the game must answer before the box is closed.
+Usage: atspi_check.py GAME, on a session bus with accessibility on; it starts the game. Finds
+its nine cells by name, checks their states and actions, presses the new-game button and then a
+cell, and sees the person's mark and the computer's answer in the cells' names. Then it wins a
+game by presses and, while the message box is open, presses a free cell and the new-game button:
+none of that may reach the window, and the press that ends the game must answer before the box
+is closed. Only cells whose names change may be announced as renamed.
 """
+import subprocess
 import sys
 import time
 
@@ -96,8 +98,18 @@ def renamed_cells():
 
 
 def main():
+    # Listening before the game starts: it learns of its listeners when it starts.
     pyatspi.Registry.registerEventListener(record_renamed_cell,
                                            "object:property-change:accessible-name")
+    game = subprocess.Popen(sys.argv[1:])
+    try:
+        play()
+    finally:
+        game.terminate()
+        game.wait()
+
+
+def play():
     app, window = find_game()
     board = cells(window)
     if sorted(board) != list(range(1, 10)):

@@ -1,19 +1,15 @@
 // The window as a person meets it: every input goes through the window system, as a real
-// click or key press would, so disabled widgets and the modal message box behave as on screen.
-#include "Unit1.h"
+// click or key press would; the driver is in support/window_driver.h.
 #include "play.h"
+#include "window_driver.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
-#include <QCloseEvent>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 #include <random>
 
@@ -33,164 +29,8 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
 
 const QString Title = QStringLiteral("Крестики-нолики");
 
-// The names a screen reader finds on the way down from an accessible object, where shown.
-// Bare containers, which screen readers pass through, go unnamed.
-QStringList AccessibleNames(QAccessibleInterface *object) {
-    QStringList names;
-    if (object->state().invisible)
-        return names;
-    if (object->role() != QAccessible::Client)
-        names << object->text(QAccessible::Name);
-    for (int i = 0; i < object->childCount(); ++i)
-        names << AccessibleNames(object->child(i));
-    return names;
-}
-
-// What a screen reader would speak: the window's notification each time it is shown, with the
-// window that was active then.
-class Notifications : public QObject {
-public:
-    explicit Notifications(QWidget &notice) { notice.installEventFilter(this); }
-
-    QStringList Spoken;
-    QList<QWidget *> ActiveWhenSpoken;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override {
-        if (event->type() == QEvent::Show) {
-            QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(object);
-            if (notice->role() == QAccessible::Notification)
-                Spoken << notice->text(QAccessible::Name);
-            ActiveWhenSpoken << QApplication::activeWindow();
-        }
-        return false;
-    }
-};
-
-// The labels of cells 1 to 9.
-std::array<TLabel *, 9> CellLabels(const TForm1 &form) {
-    return {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5,
-            form.Label6, form.Label7, form.Label8, form.Label9};
-}
-
-QString Mark(Cell cell) {
-    return cell == Human ? QStringLiteral("X") : cell == Computer ? QStringLiteral("0") : QString();
-}
-
-// What a message box showed, and what the window showed behind it.
-struct ShownMessage {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon;
-    QStringList Buttons;
-    QStringList Score;
-    QList<int> Tallies;
-    QStringList Cells;
-    QStringList ReadAloud;
-};
-
-enum class CloseBy { OkButton, Enter, Escape, CloseBox };
-
 // What else tries to reach the window while its message box is open.
 enum class UnderTheBox { CellPress, NewGamePress, Accelerator };
-
-// Watches for message boxes and closes each one as a person would, after trying a click on the
-// window behind it.
-class MessageBoxes : public QObject {
-public:
-    explicit MessageBoxes(TForm1 &form) : Form(form) { qApp->installEventFilter(this); }
-    ~MessageBoxes() override { qApp->removeEventFilter(this); }
-
-    CloseBy How = CloseBy::OkButton;
-    // Runs while each box is open, before it is closed.
-    std::function<void()> WhileOpen;
-    QList<ShownMessage> Shown;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override {
-        auto *box = qobject_cast<QMessageBox *>(object);
-        if (box && event->type() == QEvent::Show) {
-            ShownMessage shown{box->windowTitle(),
-                               box->text(),
-                               box->icon(),
-                               {},
-                               {},
-                               {HumanWins, ComputerWins, Draws},
-                               {},
-                               AccessibleNames(QAccessible::queryAccessibleInterface(box))};
-            for (QAbstractButton *button : box->buttons())
-                shown.Buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
-            shown.Score = {Form.Label10->text(), Form.Label11->text(), Form.Label12->text()};
-            for (TLabel *cell : CellLabels(Form))
-                shown.Cells << cell->text();
-            Shown << shown;
-            QTimer::singleShot(0, box, [this, box] { Close(*box); });
-        }
-        return false;
-    }
-
-private:
-    void Close(QMessageBox &box);
-
-    TForm1 &Form;
-};
-
-void Click(QWidget *widget, QPoint at) {
-    QWidget *window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
-}
-
-void Click(QWidget *widget) { Click(widget, widget->rect().center()); }
-
-void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window->windowHandle(), key, modifiers);
-}
-
-// QTest::keyClick cannot spell a Cyrillic key.
-void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers = {}) {
-    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, QString(letter), modifiers);
-    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(letter), modifiers);
-}
-
-// A screen reader's press, as AT-SPI passes it on.
-void Press(QWidget *widget) {
-    QAccessible::queryAccessibleInterface(widget)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
-}
-
-void MessageBoxes::Close(QMessageBox &box) {
-    // None of these may reach the window behind the box.
-    for (TLabel *cell : CellLabels(Form)) {
-        if (cell->isEnabled()) {
-            Click(cell);
-            Press(cell);
-        }
-    }
-    Click(Form.Button1);
-    for (QWidget *window : {static_cast<QWidget *>(&Form), static_cast<QWidget *>(&box)}) {
-        Key(window, Qt::Key_3);
-        Key(window, Qt::Key_3, Qt::KeypadModifier);
-        CyrillicKey(window, u'н');
-    }
-    Key(&Form, Qt::Key_Return);
-    Key(&Form, Qt::Key_Space);
-    if (WhileOpen)
-        WhileOpen();
-    // A screen reader's press is carried out from the event loop: here, under the box.
-    QCoreApplication::sendPostedEvents();
-    switch (How) {
-    case CloseBy::OkButton: Click(box.buttons().at(0)); break;
-    case CloseBy::Enter: Key(&box, Qt::Key_Return); break;
-    case CloseBy::Escape: Key(&box, Qt::Key_Escape); break;
-    case CloseBy::CloseBox: {
-        // What the window manager sends when its close button on the title bar is clicked.
-        QCloseEvent close;
-        QCoreApplication::sendEvent(box.windowHandle(), &close);
-        break;
-    }
-    }
-}
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -240,7 +80,7 @@ private slots:
         Board = {}; // as at the start of the program
         Form = std::make_unique<TForm1>();
         Boxes = std::make_unique<MessageBoxes>(*Form);
-        ScreenReader = std::make_unique<Notifications>(*Form->findChild<TAnnouncement *>());
+        ScreenReader = std::make_unique<Notifications>(*Form);
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
@@ -378,9 +218,7 @@ private slots:
             ++tally[game.Result == GameResult::HumanWon      ? 0
                     : game.Result == GameResult::ComputerWon ? 1
                                                              : 2];
-            QCOMPARE(Score(), QStringList({QStringLiteral("Человек: %1").arg(tally[0]),
-                                           QStringLiteral("Компьютер: %1").arg(tally[1]),
-                                           QStringLiteral("Ничья: %1").arg(tally[2])}));
+            QCOMPARE(Score(), ScoreText(tally[0], tally[1], tally[2]));
             CheckCells(false);
             if (QTest::currentTestFailed())
                 return;
@@ -415,10 +253,10 @@ private slots:
         QCOMPARE(Boxes->Shown.size(), 1);
         QCOMPARE(Boxes->Shown[0].Text, QStringLiteral("!!! Ты выиграл :( !!!"));
         QCOMPARE(Boxes->Shown[0].Cells, QStringList({"X", "0", "", "0", "0", "0", "X", "X", "X"}));
-        QCOMPARE(Boxes->Shown[0].Score, QStringList({"Человек: 0", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Boxes->Shown[0].Score, ScoreText(0, 0, 0));
         QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
         QCOMPARE(Enabled(), QStringLiteral("---------"));
-        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
     }
 
     void newGameAndTheFirstMoveChoice() {
@@ -438,7 +276,7 @@ private slots:
         Click(Form->Button1);
         QCOMPARE(Shown(), QStringLiteral("........."));
         QCOMPARE(Enabled(), QStringLiteral("EEEEEEEEE"));
-        QCOMPARE(Score(), QStringList({"Человек: 0", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(0, 0, 0));
         QVERIFY(Boxes->Shown.isEmpty());
     }
 
@@ -557,7 +395,7 @@ private slots:
         digit(9);
         QCOMPARE(Boxes->Shown.size(), 1);
         QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
-        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
         digit(3); // empty, but the game is over
         QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
         QCOMPARE(Form->focusWidget(), Form->Button1);
@@ -566,22 +404,22 @@ private slots:
     }
 
     void messageBoxClosesEveryWay_data() {
-        QTest::addColumn<int>("how");
-        QTest::newRow("OK") << static_cast<int>(CloseBy::OkButton);
-        QTest::newRow("Enter") << static_cast<int>(CloseBy::Enter);
-        QTest::newRow("Escape") << static_cast<int>(CloseBy::Escape);
-        QTest::newRow("close box") << static_cast<int>(CloseBy::CloseBox);
+        QTest::addColumn<CloseBy>("how");
+        QTest::newRow("OK") << CloseBy::OkButton;
+        QTest::newRow("Enter") << CloseBy::Enter;
+        QTest::newRow("Escape") << CloseBy::Escape;
+        QTest::newRow("close box") << CloseBy::CloseBox;
     }
 
     void messageBoxClosesEveryWay() {
-        QFETCH(int, how);
-        Boxes->How = static_cast<CloseBy>(how);
+        QFETCH(CloseBy, how);
+        Boxes->How = how;
         Click(Form->Button1);
         for (int cell : {1, 8, 7, 9})
             Click(Cell(cell));
         QCOMPARE(Boxes->Shown.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
     }
 
     // The box stops every input to the window, whatever its source; each game counts once.
@@ -619,7 +457,7 @@ private slots:
         QCOMPARE(Boxes->Shown.size(), 1);
         QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
         QCOMPARE(Enabled(), QStringLiteral("---------"));
-        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
         Boxes->WhileOpen = nullptr;
     }
 
@@ -633,7 +471,7 @@ private slots:
         QCOMPARE(Shown(), QStringLiteral("X0.00.XX."));
         QTRY_COMPARE(Boxes->Shown.size(), 1);
         QCOMPARE(Boxes->Shown[0].Cells, QStringList({"X", "0", "", "0", "0", "0", "X", "X", "X"}));
-        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
 
         // Two presses before the turn runs play the cell once.
         Click(Form->Button1);
@@ -833,9 +671,7 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("after action %1 (%2)").arg(action).arg(what)));
             QCOMPARE(HumanWins + ComputerWins + Draws, finished);
-            QCOMPARE(Score(), QStringList({QStringLiteral("Человек: %1").arg(HumanWins),
-                                           QStringLiteral("Компьютер: %1").arg(ComputerWins),
-                                           QStringLiteral("Ничья: %1").arg(Draws)}));
+            QCOMPARE(Score(), ScoreText(HumanWins, ComputerWins, Draws));
         }
         QVERIFY(finished > 100);
     }

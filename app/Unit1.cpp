@@ -1,9 +1,31 @@
 #include "Unit1.h"
 
+#include <QApplication>
+#include <QShortcut>
+#include <QWindow>
+
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
+    // The digits 1 to 9, on the main row or the keypad, play the cell of that number as a click
+    // on its label would, wherever the focus is in the window.
+    for (int cell = 1; cell <= 9; ++cell) {
+        auto *key = new QShortcut(QKeySequence(Qt::Key_0 + cell), this);
+        connect(key, &QShortcut::activated, this, [this, cell] {
+            if (CellLabel(cell)->isEnabled())
+                emit CellLabel(cell)->Click();
+        });
+    }
+    Announcement = new TAnnouncement(this);
+    // A screen reader drops what it is saying when a window is activated, so news for the
+    // moment the message box has gone waits until this window is active again.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+        if (window == windowHandle() && !PendingNews.isEmpty()) {
+            Announcement->Announce(PendingNews);
+            PendingNews.clear();
+        }
+    });
     emit Create();
 }
 
@@ -22,16 +44,26 @@ void TForm1::FormCreate() {
     ShowDraws();
 }
 
+// While a message box is open the window takes no input from any source: the mouse and keys
+// are held back by the box, but a button's delayed accelerator click and a screen reader's
+// press arrive all the same. Every handler starts here.
+bool TForm1::TakesInput() const { return QApplication::activeModalWidget() == nullptr; }
+
 void TForm1::Button1Click() {
+    if (!TakesInput())
+        return;
     for (int cell = 1; cell <= 9; ++cell)
         Board[cell] = Empty;
     for (int cell = 1; cell <= 9; ++cell)
         CellLabel(cell)->setEnabled(true);
     for (int cell = 1; cell <= 9; ++cell)
         CellLabel(cell)->SetCaption(QString());
+    PendingNews.clear();
     // The choice of who opens counts only here, at the start of a game.
     if (RadioGroup1->ItemIndex() == 1)
-        ComputerReply();
+        ComputerReply(QStringLiteral("Новая игра, первый ход компьютера."));
+    else
+        Announcement->Announce(QStringLiteral("Новая игра, первый ход ваш."));
 }
 
 void TForm1::Label1Click() { HumanMove(1); }
@@ -47,17 +79,25 @@ void TForm1::Label9Click() { HumanMove(9); }
 // Only an enabled label can be clicked, and a label is enabled only while its cell is empty
 // during a game.
 void TForm1::HumanMove(int cell) {
+    if (!TakesInput())
+        return;
     Board[cell] = Human;
     CellLabel(cell)->SetCaption(QStringLiteral("X"));
     CellLabel(cell)->setEnabled(false);
-    ComputerReply();
+    ComputerReply(QStringLiteral("Вы: клетка %1.").arg(cell));
 }
 
 // The computer answers even a click that completed the person's line; the result is asked
-// for only afterwards.
-void TForm1::ComputerReply() {
+// for only afterwards. A screen reader hears the news of the turn and the computer's cell.
+void TForm1::ComputerReply(QString news) {
+    const TBoard before = Board;
     ComputerMove();
     ShowComputerMarks();
+    for (int cell = 1; cell <= 9; ++cell) {
+        if (Board[cell] != before[cell])
+            news += QStringLiteral(" Компьютер: клетка %1.").arg(cell);
+    }
+    Announcement->Announce(news);
     switch (CheckGameEnd()) {
     case GameResult::HumanWon: DeclareWinner(Human); break;
     case GameResult::ComputerWon: DeclareWinner(Computer); break;
@@ -88,12 +128,30 @@ void TForm1::DeclareWinner(Cell winner) {
         CellLabel(cell)->setEnabled(false);
     ShowHumanWins();
     ShowComputerWins();
+    AnnounceOnceActive(
+        (winner == Human ? QStringLiteral("Ты выиграл.") : QStringLiteral("Компьютер выиграл.")) +
+        ScoreNews());
 }
 
 void TForm1::DeclareDraw() {
     ShowMessage(QStringLiteral("!!! НИЧЬЯ !!!"));
     ++Draws;
     ShowDraws();
+    AnnounceOnceActive(QStringLiteral("Ничья.") + ScoreNews());
+}
+
+// The box may have cut the news of the last turn short: it is said again with the result.
+void TForm1::AnnounceOnceActive(const QString &news) {
+    const QString all = Announcement->Text() + u' ' + news;
+    if (isActiveWindow())
+        Announcement->Announce(all);
+    else
+        PendingNews = all;
+}
+
+QString TForm1::ScoreNews() const {
+    return QStringLiteral(" Счет: %1, %2, %3.")
+        .arg(Label10->Caption(), Label11->Caption(), Label12->Caption());
 }
 
 void TForm1::ShowHumanWins() {

@@ -27,15 +27,21 @@ public slots:
     void FormCreate();
 
 private:
+    bool TakesInput() const;
     TLabel *CellLabel(int cell) const;
     void HumanMove(int cell);
-    void ComputerReply();
+    void ComputerReply(QString news);
     void ShowComputerMarks();
     void DeclareWinner(Cell winner);
     void DeclareDraw();
     void ShowHumanWins();
     void ShowComputerWins();
     void ShowDraws();
+    void AnnounceOnceActive(const QString &news);
+    QString ScoreNews() const;
+
+    TAnnouncement *Announcement;
+    QString PendingNews;
 };
 
 extern TForm1 *Form1;

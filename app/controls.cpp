@@ -25,11 +25,6 @@ class TLabelAccessible : public QAccessibleWidget {
 public:
     explicit TLabelAccessible(TLabel *label) : QAccessibleWidget(label) {}
 
-    static QAccessibleInterface *Create(const QString &, QObject *object) {
-        auto *label = qobject_cast<TLabel *>(object);
-        return label ? new TLabelAccessible(label) : nullptr;
-    }
-
     // Asked each time: the form binds the click only after creating the label.
     QAccessible::Role role() const override {
         return Label()->TakesClicks() ? QAccessible::Button : QAccessible::StaticText;
@@ -50,25 +45,59 @@ public:
                                                               : QStringList{};
     }
 
+    // The caller has its answer at once: the click, and a message box that it may open, come
+    // afterwards from the event loop, if the label is still enabled then.
     void doAction(const QString &action) override {
-        if (action == pressAction() && actionNames().contains(action))
-            emit Label()->Click();
+        if (action == pressAction() && actionNames().contains(action)) {
+            TLabel *label = Label();
+            QMetaObject::invokeMethod(
+                label,
+                [label] {
+                    if (label->isEnabled())
+                        emit label->Click();
+                },
+                Qt::QueuedConnection);
+        }
     }
 
 private:
     TLabel *Label() const { return static_cast<TLabel *>(widget()); }
 };
 
+class TAnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit TAnnouncementAccessible(TAnnouncement *announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<TAnnouncement *>(widget())->Text()
+                                         : QString();
+    }
+};
+
+// The interfaces that screen readers get for the form's own kinds of control.
+QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {
+    if (auto *label = qobject_cast<TLabel *>(object))
+        return new TLabelAccessible(label);
+    if (auto *announcement = qobject_cast<TAnnouncement *>(object))
+        return new TAnnouncementAccessible(announcement);
+    // A top-level form is a frame to a screen reader, as a main window is.
+    if (auto *form = qobject_cast<TForm *>(object); form && form->isWindow())
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
 } // namespace
 
 TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::SetCaption(const QString &caption) {
+    const bool changed = caption != text();
     setText(caption);
     if (AutoSizing)
         adjustSize();
     // Qt tells screen readers of a new text only for labels without a name of their own.
-    if (!accessibleName().isEmpty()) {
+    if (changed && !accessibleName().isEmpty()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
@@ -220,7 +249,7 @@ TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
 TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
-    QAccessible::installFactory(TLabelAccessible::Create);
+    QAccessible::installFactory(AccessibleControl);
     // The faces the form names, where they are missing: the nearest sans-serif and bold
     // monospaced faces at the same pixel heights.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
@@ -256,3 +285,17 @@ void ShowMessage(const QString &text) {
 }
 
 QString IntToStr(std::int32_t value) { return QString::number(value); }
+
+TAnnouncement::TAnnouncement(QWidget *parent) : QWidget(parent) {
+    setFixedSize(0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void TAnnouncement::Announce(const QString &text) {
+    hide();
+    Said = text;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    show();
+}

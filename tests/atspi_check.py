@@ -1,14 +1,19 @@
 #!/usr/bin/python3
-"""Plays the running game through AT-SPI, as a screen reader's user would.
+"""Plays the game through AT-SPI, as a screen reader's user would.
 
-Expects the game to be running on this session bus with accessibility on. Finds its nine cells
-by name, checks their states and actions, presses the new-game button and then a cell, and sees
-the person's mark and the computer's answer in the cells' names.
+Usage: atspi_check.py GAME, on a session bus with accessibility on; it starts the game. Finds
+its nine cells by name, checks their states and actions, presses the new-game button and then a
+cell, and sees the person's mark and the computer's answer in the cells' names. Then it wins a
+game by presses and, while the message box is open, presses a free cell and the new-game button:
+none of that may reach the window, and the press that ends the game must answer before the box
+is closed. Only cells whose names change may be announced as renamed.
 """
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Крестики-нолики"
 
@@ -20,9 +25,14 @@ def find_game(timeout=20):
             if app is not None and app.name == "krestiki-noliki":
                 for window in app:
                     if window is not None and window.name == TITLE:
-                        return window
+                        return app, window
         time.sleep(0.2)
     sys.exit("the game did not appear on the accessibility bus")
+
+
+def message_boxes(app, window):
+    return [w for w in app if w is not None and w != window
+            and w.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def descendants(node):
@@ -38,6 +48,10 @@ def cells(window):
         if node.name.startswith("Клетка "):
             found[int(node.name.split()[1].rstrip(":"))] = node
     return found
+
+
+def score_of(window):
+    return [n.name for n in descendants(window) if n.name.startswith(("Человек:", "Компьютер:"))]
 
 
 def actions(node):
@@ -63,8 +77,40 @@ def wait_for(what, check, timeout=5):
     sys.exit(f"timed out waiting for {what}")
 
 
+RENAMED = []
+
+
+def record_renamed_cell(event):
+    if event.source is not None and event.source.name.startswith("Клетка "):
+        RENAMED.append(event.source.name)
+
+
+def renamed_cells():
+    """The cells renamed since the last call, as the game told its listeners."""
+    # The events were sent before the answers to the calls that saw the new names: once the
+    # queue is empty, every one of them is here.
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+    renamed = sorted(RENAMED)
+    RENAMED.clear()
+    return renamed
+
+
 def main():
-    window = find_game()
+    # Listening before the game starts: it learns of its listeners when it starts.
+    pyatspi.Registry.registerEventListener(record_renamed_cell,
+                                           "object:property-change:accessible-name")
+    game = subprocess.Popen(sys.argv[1:])
+    try:
+        play()
+    finally:
+        game.terminate()
+        game.wait()
+
+
+def play():
+    app, window = find_game()
     board = cells(window)
     if sorted(board) != list(range(1, 10)):
         sys.exit(f"the cells found: {sorted(board)}")
@@ -91,10 +137,71 @@ def main():
     if played.getState().contains(pyatspi.STATE_SENSITIVE) or "Press" in actions(played):
         sys.exit("a played cell can still be pressed")
     print("pressing cell 5 plays X there, and the computer answers on cell 1")
-    score = [n.name for n in descendants(window) if n.name.startswith(("Человек:", "Компьютер:"))]
+    score = score_of(window)
     if score != ["Человек: 0", "Компьютер: 0"]:
         sys.exit(f"the score reads {score}")
     print("the score reads", ", ".join(score))
+
+    faults = win_with_presses_under_the_box(app, window, button)
+    if faults:
+        sys.exit("\n".join(faults))
+
+
+def win_with_presses_under_the_box(app, window, button):
+    faults = []
+    renamed_cells()
+    press(button)
+    wait_for("a new game", lambda: cells(window)[5].name == "Клетка 5: пусто")
+    # A name-changed event only for a name that changed.
+    renamed = {"new game": renamed_cells()}
+    for k, answer in ((1, 5), (8, 2), (7, 4)):
+        press(cells(window)[k])
+        wait_for(f"X on cell {k}", lambda: cells(window)[k].name == f"Клетка {k}: X"
+                 and cells(window)[answer].name == f"Клетка {answer}: 0")
+        renamed[k] = renamed_cells()
+    if renamed != {"new game": ["Клетка 1: пусто", "Клетка 5: пусто"],
+                   1: ["Клетка 1: X", "Клетка 5: 0"], 8: ["Клетка 2: 0", "Клетка 8: X"],
+                   7: ["Клетка 4: 0", "Клетка 7: X"]}:
+        faults.append(f"cells renamed: {renamed}")
+    else:
+        print("only cells whose names change are announced as renamed")
+    # A press that waited for the box to be closed would time out here.
+    pyatspi.setTimeout(5000, 5000)
+    try:
+        press(cells(window)[9])
+        print("the press that ends the game answers at once")
+    except GLib.Error as error:
+        faults.append(f"the press that ends the game did not answer: {error.message}")
+    wait_for("the message box", lambda: message_boxes(app, window))
+    try:
+        press(cells(window)[3])
+    except GLib.Error as error:
+        faults.append(f"a press on a free cell under the box did not answer: {error.message}")
+    press(button)
+    # Its click comes a moment later, from a timer, still under the box.
+    wait_for("the new-game button's delayed click",
+             lambda: not button.getState().contains(pyatspi.STATE_PRESSED))
+    for _ in range(3):
+        boxes = message_boxes(app, window)
+        if not boxes:
+            break
+        if len(boxes) > 1:
+            faults.append(f"{len(boxes)} message boxes are open")
+        press(next(n for n in descendants(boxes[-1]) if n.name == "OK"))
+        wait_for("the box to close", lambda: len(message_boxes(app, window)) < len(boxes))
+    wait_for("the new score", lambda: score_of(window) != ["Человек: 0", "Компьютер: 0"])
+    score = score_of(window)
+    if score != ["Человек: 1", "Компьютер: 0"]:
+        faults.append(f"one game won, and the score reads {score}")
+    names = [c.name.split(": ")[1] for _, c in sorted(cells(window).items())]
+    if names != ["X", "0", "пусто", "0", "0", "0", "X", "X", "X"]:
+        faults.append(f"the board after the box: {names}")
+    if any(c.getState().contains(pyatspi.STATE_SENSITIVE) for c in cells(window).values()):
+        faults.append("a cell can be pressed after the game")
+    if not faults:
+        print("under the box, presses on a free cell and on «Новая игра» change nothing;",
+              "the game counts once:", ", ".join(score))
+    return faults
 
 
 if __name__ == "__main__":

@@ -10,8 +10,4 @@ source "$here/../scripts/xvfb.sh"
 start_xvfb
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-dbus-run-session -- bash -c '
-    "$0" & game=$!
-    /usr/bin/python3 "$1" 2>&1; status=$?
-    kill $game; wait $game 2>/dev/null
-    exit $status' "$game" "$here/atspi_check.py"
+dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$game" 2>&1

@@ -1,15 +1,14 @@
 // The window as a person meets it: every input goes through the window system, as a real
-// click or key press would, so disabled widgets and the modal message box behave as on screen.
-#include "Unit1.h"
+// click or key press would; the driver is in support/window_driver.h.
 #include "play.h"
+#include "window_driver.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <random>
@@ -30,119 +29,15 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
 
 const QString Title = QStringLiteral("Крестики-нолики");
 
-// The names a screen reader finds on the way down from an accessible object, where shown.
-// Bare containers, which screen readers pass through, go unnamed.
-QStringList AccessibleNames(QAccessibleInterface *object) {
-    QStringList names;
-    if (object->state().invisible)
-        return names;
-    if (object->role() != QAccessible::Client)
-        names << object->text(QAccessible::Name);
-    for (int i = 0; i < object->childCount(); ++i)
-        names << AccessibleNames(object->child(i));
-    return names;
-}
-
-// The labels of cells 1 to 9.
-std::array<TLabel *, 9> CellLabels(const TForm1 &form) {
-    return {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5,
-            form.Label6, form.Label7, form.Label8, form.Label9};
-}
-
-QString Mark(Cell cell) {
-    return cell == Human ? QStringLiteral("X") : cell == Computer ? QStringLiteral("0") : QString();
-}
-
-// What a message box showed, and what the window showed behind it.
-struct ShownMessage {
-    QString Title;
-    QString Text;
-    QMessageBox::Icon Icon;
-    QStringList Buttons;
-    QStringList Score;
-    QList<int> Tallies;
-    QStringList Cells;
-    QStringList ReadAloud;
-};
-
-enum class CloseBy { OkButton, Enter, Escape, CloseBox };
-
-// Watches for message boxes and closes each one as a person would, after trying a click on the
-// window behind it.
-class MessageBoxes : public QObject {
-public:
-    explicit MessageBoxes(TForm1 &form) : Form(form) { qApp->installEventFilter(this); }
-    ~MessageBoxes() override { qApp->removeEventFilter(this); }
-
-    CloseBy How = CloseBy::OkButton;
-    QList<ShownMessage> Shown;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override {
-        auto *box = qobject_cast<QMessageBox *>(object);
-        if (box && event->type() == QEvent::Show) {
-            ShownMessage shown{box->windowTitle(),
-                               box->text(),
-                               box->icon(),
-                               {},
-                               {},
-                               {HumanWins, ComputerWins, Draws},
-                               {},
-                               AccessibleNames(QAccessible::queryAccessibleInterface(box))};
-            for (QAbstractButton *button : box->buttons())
-                shown.Buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
-            shown.Score = {Form.Label10->text(), Form.Label11->text(), Form.Label12->text()};
-            for (TLabel *cell : CellLabels(Form))
-                shown.Cells << cell->text();
-            Shown << shown;
-            QTimer::singleShot(0, box, [this, box] { Close(*box); });
-        }
-        return false;
-    }
-
-private:
-    void Close(QMessageBox &box);
-
-    TForm1 &Form;
-};
-
-void Click(QWidget *widget, QPoint at) {
-    QWidget *window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
-}
-
-void Click(QWidget *widget) { Click(widget, widget->rect().center()); }
-
-void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::keyClick(window->windowHandle(), key, modifiers);
-}
-
-// QTest::keyClick cannot spell a Cyrillic key.
-void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers = {}) {
-    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, QString(letter), modifiers);
-    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(letter), modifiers);
-}
-
-void MessageBoxes::Close(QMessageBox &box) {
-    for (TLabel *cell : CellLabels(Form)) {
-        if (cell->isEnabled())
-            Click(cell); // the modal box lets none of these through
-    }
-    Click(Form.Button1);
-    switch (How) {
-    case CloseBy::OkButton: Click(box.buttons().at(0)); break;
-    case CloseBy::Enter: Key(&box, Qt::Key_Return); break;
-    case CloseBy::Escape: Key(&box, Qt::Key_Escape); break;
-    case CloseBy::CloseBox: box.close(); break;
-    }
-}
+// What else tries to reach the window while its message box is open.
+enum class UnderTheBox { CellPress, NewGamePress, Accelerator };
 
 class WindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<MessageBoxes> Boxes;
+    std::unique_ptr<Notifications> ScreenReader;
 
     TLabel *Cell(int k) const { return CellLabels(*Form).at(static_cast<std::size_t>(k - 1)); }
 
@@ -185,11 +80,13 @@ private slots:
         Board = {}; // as at the start of the program
         Form = std::make_unique<TForm1>();
         Boxes = std::make_unique<MessageBoxes>(*Form);
+        ScreenReader = std::make_unique<Notifications>(*Form);
         Form->show();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
     }
 
     void cleanup() {
+        ScreenReader.reset();
         Boxes.reset();
         Form.reset();
         QVERIFY2(Warnings.isEmpty(), qPrintable(Warnings.join(u'\n')));
@@ -322,9 +219,7 @@ private slots:
             ++tally[game.Result == GameResult::HumanWon      ? 0
                     : game.Result == GameResult::ComputerWon ? 1
                                                              : 2];
-            QCOMPARE(Score(), QStringList({QStringLiteral("Человек: %1").arg(tally[0]),
-                                           QStringLiteral("Компьютер: %1").arg(tally[1]),
-                                           QStringLiteral("Ничья: %1").arg(tally[2])}));
+            QCOMPARE(Score(), ScoreText(tally[0], tally[1], tally[2]));
             CheckCells(false);
             if (QTest::currentTestFailed())
                 return;
@@ -359,10 +254,10 @@ private slots:
         QCOMPARE(Boxes->Shown.size(), 1);
         QCOMPARE(Boxes->Shown[0].Text, QStringLiteral("!!! Ты выиграл :( !!!"));
         QCOMPARE(Boxes->Shown[0].Cells, QStringList({"X", "0", "", "0", "0", "0", "X", "X", "X"}));
-        QCOMPARE(Boxes->Shown[0].Score, QStringList({"Человек: 0", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Boxes->Shown[0].Score, ScoreText(0, 0, 0));
         QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
         QCOMPARE(Enabled(), QStringLiteral("---------"));
-        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
     }
 
     void newGameAndTheFirstMoveChoice() {
@@ -382,7 +277,7 @@ private slots:
         Click(Form->Button1);
         QCOMPARE(Shown(), QStringLiteral("........."));
         QCOMPARE(Enabled(), QStringLiteral("EEEEEEEEE"));
-        QCOMPARE(Score(), QStringList({"Человек: 0", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(0, 0, 0));
         QVERIFY(Boxes->Shown.isEmpty());
     }
 
@@ -397,6 +292,13 @@ private slots:
         Click(Cell(1), {2, 2});
         Click(Cell(5));
         QCOMPARE(Shown(), QStringLiteral("X...0...."));
+
+        // Only the left button clicks.
+        for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
+            QTest::mouseClick(Form->windowHandle(), button, {},
+                              Cell(2)->mapTo(Form.get(), Cell(2)->rect().center()));
+        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        QCOMPARE(Enabled(), QStringLiteral("-EEE-EEEE"));
 
         // A press on one cell and a release on another is no click.
         QWidget *window = Form.get();
@@ -464,23 +366,122 @@ private slots:
         QCOMPARE(Form->focusWidget(), human);
     }
 
+    // The digits play the cell of that number, on the main row or the keypad, wherever the focus
+    // is; a cell that cannot be clicked cannot be played by its digit either.
+    void digitKeys_data() {
+        QTest::addColumn<Qt::KeyboardModifiers>("row");
+        QTest::newRow("main row") << Qt::KeyboardModifiers{};
+        QTest::newRow("keypad") << Qt::KeyboardModifiers{Qt::KeypadModifier};
+    }
+
+    void digitKeys() {
+        QFETCH(Qt::KeyboardModifiers, row);
+        auto digit = [this, row](int k) { Key(Form.get(), Qt::Key(Qt::Key_0 + k), row); };
+        digit(5); // no game yet
+        QCOMPARE(Shown(), QStringLiteral("........."));
+        Click(Form->Button1);
+        digit(1);
+        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        digit(1);
+        digit(5);
+        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->RadioGroup1->findChildren<QRadioButton *>().at(0));
+        digit(8);
+        QCOMPARE(Shown(), QStringLiteral("X0..0..X."));
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        digit(7);
+        QVERIFY(Boxes->Shown.isEmpty());
+        digit(9);
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
+        digit(3); // empty, but the game is over
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        Key(Form.get(), Qt::Key_0);
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+    }
+
     void messageBoxClosesEveryWay_data() {
-        QTest::addColumn<int>("how");
-        QTest::newRow("OK") << static_cast<int>(CloseBy::OkButton);
-        QTest::newRow("Enter") << static_cast<int>(CloseBy::Enter);
-        QTest::newRow("Escape") << static_cast<int>(CloseBy::Escape);
-        QTest::newRow("close box") << static_cast<int>(CloseBy::CloseBox);
+        QTest::addColumn<CloseBy>("how");
+        QTest::newRow("OK") << CloseBy::OkButton;
+        QTest::newRow("Enter") << CloseBy::Enter;
+        QTest::newRow("Escape") << CloseBy::Escape;
+        QTest::newRow("close box") << CloseBy::CloseBox;
     }
 
     void messageBoxClosesEveryWay() {
-        QFETCH(int, how);
-        Boxes->How = static_cast<CloseBy>(how);
+        QFETCH(CloseBy, how);
+        Boxes->How = how;
         Click(Form->Button1);
         for (int cell : {1, 8, 7, 9})
             Click(Cell(cell));
         QCOMPARE(Boxes->Shown.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(Score(), QStringList({"Человек: 1", "Компьютер: 0", "Ничья: 0"}));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
+    }
+
+    // The box stops every input to the window, whatever its source; each game counts once.
+    void nothingActsUnderTheBox_data() {
+        QTest::addColumn<UnderTheBox>("source");
+        QTest::newRow("a screen reader presses a free cell") << UnderTheBox::CellPress;
+        QTest::newRow("a screen reader presses the button") << UnderTheBox::NewGamePress;
+        QTest::newRow("the accelerator's delayed click") << UnderTheBox::Accelerator;
+    }
+
+    void nothingActsUnderTheBox() {
+        QFETCH(UnderTheBox, source);
+        Click(Form->Button1);
+        for (int cell : {1, 8, 7})
+            Click(Cell(cell));
+        // The button's click comes a moment after its press, from a timer: wait for it.
+        QSignalSpy buttonClicks(Form->Button1, &QAbstractButton::clicked);
+        auto delayedClickDone = [&buttonClicks] { QTRY_COMPARE(buttonClicks.count(), 1); };
+        switch (source) {
+        case UnderTheBox::CellPress: Boxes->WhileOpen = [this] { Press(Cell(3)); }; break;
+        case UnderTheBox::NewGamePress:
+            Boxes->WhileOpen = [this, delayedClickDone] {
+                Press(Form->Button1);
+                delayedClickDone();
+            };
+            break;
+        case UnderTheBox::Accelerator:
+            Boxes->WhileOpen = delayedClickDone;
+            CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
+            break;
+        }
+        Click(Cell(9));
+        QTRY_COMPARE(Boxes->Shown.size(), 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Enabled(), QStringLiteral("---------"));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
+        Boxes->WhileOpen = nullptr;
+    }
+
+    // A press answers its caller at once; the turn, and a box that ends it, come afterwards.
+    void screenReaderPressReturnsAtOnce() {
+        Click(Form->Button1);
+        for (int cell : {1, 8, 7})
+            Click(Cell(cell));
+        Press(Cell(9));
+        QVERIFY(Boxes->Shown.isEmpty());
+        QCOMPARE(Shown(), QStringLiteral("X0.00.XX."));
+        QTRY_COMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Boxes->Shown[0].Cells, QStringList({"X", "0", "", "0", "0", "0", "X", "X", "X"}));
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
+
+        // Two presses before the turn runs play the cell once.
+        Click(Form->Button1);
+        Press(Cell(5));
+        Press(Cell(5));
+        QTRY_COMPARE(Shown(), QStringLiteral("0...X...."));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(Shown(), QStringLiteral("0...X...."));
+        QCOMPARE(Enabled(), QStringLiteral("-EEE-EEEE"));
     }
 
     void screenReader() {
@@ -511,20 +512,88 @@ private slots:
         press(QAccessible::queryAccessibleInterface(Form->Button1));
         QTRY_VERIFY(!cell(Form->Label5)->state().disabled);
         press(cell(Form->Label5));
-        QCOMPARE(cell(Form->Label5)->text(QAccessible::Name), QStringLiteral("Клетка 5: X"));
+        QTRY_COMPARE(cell(Form->Label5)->text(QAccessible::Name), QStringLiteral("Клетка 5: X"));
         QCOMPARE(cell(Form->Label1)->text(QAccessible::Name), QStringLiteral("Клетка 1: 0"));
         QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());
         cell(Form->Label5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Shown(), QStringLiteral("0...X...."));
 
-        for (TLabel *label : {Form->Label9, Form->Label3, Form->Label6})
+        for (TLabel *label : {Form->Label9, Form->Label3, Form->Label6}) {
             press(cell(label));
-        QCOMPARE(Boxes->Shown.size(), 1);
+            QTRY_VERIFY(!label->isEnabled());
+        }
+        QTRY_COMPARE(Boxes->Shown.size(), 1);
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Title));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(QStringLiteral("OK")));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
                  QStringLiteral("Человек: 1"));
+    }
+
+    // A person who plays with the keys hears each turn, the result and the new score, and who
+    // opens each new game.
+    void screenReaderHearsTheGame() {
+        const struct {
+            Qt::Key Key;
+            const char *Spoken;
+        } steps[] = {
+            {Qt::Key_Return, "Новая игра, первый ход ваш."},
+            {Qt::Key_1, "Вы: клетка 1. Компьютер: клетка 5."},
+            {Qt::Key_8, "Вы: клетка 8. Компьютер: клетка 2."},
+            {Qt::Key_7, "Вы: клетка 7. Компьютер: клетка 4."},
+            {Qt::Key_9, "Вы: клетка 9. Компьютер: клетка 6."},
+        };
+        for (const auto &step : steps) {
+            ScreenReader->Spoken.clear();
+            Key(Form.get(), step.Key);
+            QCOMPARE(ScreenReader->Spoken, QStringList{QString::fromUtf8(step.Spoken)});
+        }
+        QCOMPARE(Boxes->Shown.size(), 1);
+        // The score waits for the window to be active again.
+        Form->activateWindow();
+        QTRY_COMPARE(ScreenReader->Spoken.size(), 2);
+        QCOMPARE(ScreenReader->Spoken.last(), "Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
+                                              "Счет: Человек: 1, Компьютер: 0, Ничья: 0.");
+        QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
+
+        ChooseFirst(1);
+        ScreenReader->Spoken.clear();
+        Click(Form->Button1);
+        QCOMPARE(ScreenReader->Spoken,
+                 QStringList{"Новая игра, первый ход компьютера. Компьютер: клетка 5."});
+
+        // The notification is never seen, and the window is a frame to a screen reader.
+        auto *notice = Form->findChild<TAnnouncement *>();
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->size().isEmpty());
+        QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form.get())->role(), QAccessible::Window);
+    }
+
+    void screenReaderHearsTheEnd_data() {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("won") << QList<int>{1, 8, 7, 9}
+                             << "Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
+                                "Счет: Человек: 1, Компьютер: 0, Ничья: 0.";
+        QTest::newRow("lost") << QList<int>{1, 2, 4}
+                              << "Вы: клетка 4. Компьютер: клетка 7. Компьютер выиграл. "
+                                 "Счет: Человек: 0, Компьютер: 1, Ничья: 0.";
+        // The last X fills the board: no answer.
+        QTest::newRow("drawn") << QList<int>{1, 2, 7, 6, 9}
+                               << "Вы: клетка 9. Ничья. Счет: Человек: 0, Компьютер: 0, Ничья: 1.";
+    }
+
+    void screenReaderHearsTheEnd() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(QString, spoken);
+        Click(Form->Button1);
+        for (int cell : clicks)
+            Click(Cell(cell));
+        QCOMPARE(Boxes->Shown.size(), 1);
+        Form->activateWindow();
+        QTRY_COMPARE(ScreenReader->Spoken.last(), spoken);
+        QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
     }
 
     // At any scale the squares land on device pixels scaled evenly, with nothing cut off.
@@ -569,8 +638,11 @@ private slots:
         const auto radios = Form->RadioGroup1->findChildren<QRadioButton *>();
         for (int action = 0; action < 4000; ++action) {
             const int what = std::uniform_int_distribution<int>(0, 99)(random);
-            if (what < 70) {
+            if (what < 60) {
                 Click(Cell(std::uniform_int_distribution<int>(1, 9)(random)));
+            } else if (what < 70) {
+                Key(Form.get(),
+                    Qt::Key(Qt::Key_0 + std::uniform_int_distribution<int>(1, 9)(random)));
             } else if (what < 80) {
                 Click(Form->Button1);
                 playing = true;
@@ -600,9 +672,7 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(QStringLiteral("after action %1 (%2)").arg(action).arg(what)));
             QCOMPARE(HumanWins + ComputerWins + Draws, finished);
-            QCOMPARE(Score(), QStringList({QStringLiteral("Человек: %1").arg(HumanWins),
-                                           QStringLiteral("Компьютер: %1").arg(ComputerWins),
-                                           QStringLiteral("Ничья: %1").arg(Draws)}));
+            QCOMPARE(Score(), ScoreText(HumanWins, ComputerWins, Draws));
         }
         QVERIFY(finished > 100);
     }

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Plays the game with the keys under Xvfb, a window manager and Orca, Debian's screen reader,
+# and checks what Orca said with orca_check.py. Usage: orca_check.sh GAME_BINARY
+set -euo pipefail
+game=$1
+here=$(cd "$(dirname "$0")" && pwd)
+home=$(mktemp -d)
+# Orca keeps its settings here, apart from any of the user's, and dconf stays in memory.
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
+    XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime GSETTINGS_BACKEND=memory
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$here/../scripts/xvfb.sh"
+start_xvfb
+trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$home"' EXIT
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$game" "$here/orca_launch.py" \
+    "$home/orca.log"

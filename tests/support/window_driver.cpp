@@ -1,0 +1,129 @@
+#include "window_driver.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QTest>
+#include <QTimer>
+
+std::array<TLabel *, 9> CellLabels(const TForm1 &form) {
+    return {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5,
+            form.Label6, form.Label7, form.Label8, form.Label9};
+}
+
+QString Mark(Cell cell) {
+    return cell == Human ? QStringLiteral("X") : cell == Computer ? QStringLiteral("0") : QString();
+}
+
+QStringList ScoreText(int humanWins, int computerWins, int draws) {
+    return {QStringLiteral("Человек: %1").arg(humanWins),
+            QStringLiteral("Компьютер: %1").arg(computerWins),
+            QStringLiteral("Ничья: %1").arg(draws)};
+}
+
+QStringList AccessibleNames(QAccessibleInterface *object) {
+    QStringList names;
+    if (object->state().invisible)
+        return names;
+    if (object->role() != QAccessible::Client)
+        names << object->text(QAccessible::Name);
+    for (int i = 0; i < object->childCount(); ++i)
+        names << AccessibleNames(object->child(i));
+    return names;
+}
+
+void Click(QWidget *widget, QPoint at) {
+    QWidget *window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
+}
+
+void Click(QWidget *widget) { Click(widget, widget->rect().center()); }
+
+void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers) {
+    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, QString(letter), modifiers);
+    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(letter), modifiers);
+}
+
+void Press(QWidget *widget) {
+    QAccessible::queryAccessibleInterface(widget)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+}
+
+MessageBoxes::MessageBoxes(TForm1 &form) : Form(form) { qApp->installEventFilter(this); }
+
+MessageBoxes::~MessageBoxes() { qApp->removeEventFilter(this); }
+
+bool MessageBoxes::eventFilter(QObject *object, QEvent *event) {
+    auto *box = qobject_cast<QMessageBox *>(object);
+    if (box && event->type() == QEvent::Show) {
+        ShownMessage shown{
+            .Title = box->windowTitle(),
+            .Text = box->text(),
+            .Icon = box->icon(),
+            .Buttons = {},
+            .Score = {Form.Label10->text(), Form.Label11->text(), Form.Label12->text()},
+            .Tallies = {HumanWins, ComputerWins, Draws},
+            .Cells = {},
+            .ReadAloud = AccessibleNames(QAccessible::queryAccessibleInterface(box)),
+        };
+        for (QAbstractButton *button : box->buttons())
+            shown.Buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
+        for (TLabel *cell : CellLabels(Form))
+            shown.Cells << cell->text();
+        Shown << shown;
+        QTimer::singleShot(0, box, [this, box] { Close(*box); });
+    }
+    return false;
+}
+
+void MessageBoxes::Close(QMessageBox &box) {
+    // None of these may reach the window behind the box.
+    for (TLabel *cell : CellLabels(Form)) {
+        if (cell->isEnabled()) {
+            Click(cell);
+            Press(cell);
+        }
+    }
+    Click(Form.Button1);
+    for (QWidget *window : {static_cast<QWidget *>(&Form), static_cast<QWidget *>(&box)}) {
+        Key(window, Qt::Key_3);
+        Key(window, Qt::Key_3, Qt::KeypadModifier);
+        CyrillicKey(window, u'н');
+    }
+    Key(&Form, Qt::Key_Return);
+    Key(&Form, Qt::Key_Space);
+    if (WhileOpen)
+        WhileOpen();
+    // A screen reader's press is carried out from the event loop: here, under the box.
+    QCoreApplication::sendPostedEvents();
+    switch (How) {
+    case CloseBy::OkButton: Click(box.buttons().at(0)); break;
+    case CloseBy::Enter: Key(&box, Qt::Key_Return); break;
+    case CloseBy::Escape: Key(&box, Qt::Key_Escape); break;
+    case CloseBy::CloseBox: {
+        // What the window manager sends when its close button on the title bar is clicked.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(box.windowHandle(), &close);
+        break;
+    }
+    }
+}
+
+Notifications::Notifications(TForm1 &form) {
+    form.findChild<TAnnouncement *>()->installEventFilter(this);
+}
+
+bool Notifications::eventFilter(QObject *object, QEvent *event) {
+    if (event->type() == QEvent::Show) {
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(object);
+        if (notice->role() == QAccessible::Notification) {
+            Spoken << notice->text(QAccessible::Name);
+            ActiveWhenSpoken << QApplication::activeWindow();
+        }
+    }
+    return false;
+}

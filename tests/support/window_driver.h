@@ -1,0 +1,80 @@
+// Drives the game window as a person does, through the window system, so that disabled widgets
+// and the modal message box behave as on screen; and watches what the window shows and says.
+#pragma once
+
+#include "Unit1.h"
+
+#include <QAccessible>
+#include <QMessageBox>
+
+#include <array>
+#include <functional>
+
+// The labels of cells 1 to 9.
+std::array<TLabel *, 9> CellLabels(const TForm1 &form);
+
+// The caption that shows a cell's content.
+QString Mark(Cell cell);
+
+// The captions of the three score labels for these tallies.
+QStringList ScoreText(int humanWins, int computerWins, int draws);
+
+// The names a screen reader finds on the way down from an accessible object, where shown.
+// Bare containers, which screen readers pass through, go unnamed.
+QStringList AccessibleNames(QAccessibleInterface *object);
+
+void Click(QWidget *widget, QPoint at);
+void Click(QWidget *widget);
+void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+// QTest::keyClick cannot spell a Cyrillic key.
+void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers = {});
+// A screen reader's press, as AT-SPI passes it on.
+void Press(QWidget *widget);
+
+// What a message box showed, and what the window showed behind it.
+struct ShownMessage {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon;
+    QStringList Buttons;
+    QStringList Score;
+    QList<int> Tallies;
+    QStringList Cells;
+    QStringList ReadAloud;
+};
+
+enum class CloseBy { OkButton, Enter, Escape, CloseBox };
+
+// Watches for message boxes and closes each one as a person would, after trying clicks, keys
+// and a screen reader's presses on the window behind it.
+class MessageBoxes : public QObject {
+public:
+    explicit MessageBoxes(TForm1 &form);
+    ~MessageBoxes() override;
+
+    CloseBy How = CloseBy::OkButton;
+    // Runs while each box is open, before it is closed.
+    std::function<void()> WhileOpen;
+    QList<ShownMessage> Shown;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    void Close(QMessageBox &box);
+
+    TForm1 &Form;
+};
+
+// What a screen reader would speak: the window's notification each time it is shown, with the
+// window that was active then.
+class Notifications : public QObject {
+public:
+    explicit Notifications(TForm1 &form);
+
+    QStringList Spoken;
+    QList<QWidget *> ActiveWhenSpoken;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+};

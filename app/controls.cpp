@@ -9,6 +9,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -116,56 +117,37 @@ void TLabel::paintEvent(QPaintEvent *event) {
     painter.drawText(area, static_cast<int>(alignment()), text());
 }
 
-TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {}
+TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Buttons(new QButtonGroup(this)) {
+    // The items share the frame's height evenly, each across the frame.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(5, 0, 5, 0);
+    column->setSpacing(0);
+}
 
 QStringList TRadioGroup::Items() const {
     QStringList items;
-    for (const QRadioButton *button : Buttons)
+    for (const QAbstractButton *button : Buttons->buttons())
         items << button->text();
     return items;
 }
 
 void TRadioGroup::SetItems(const QStringList &items) {
-    // The form may name the selected item before the items themselves.
-    const int selected = Buttons.isEmpty() ? IndexBeforeItems : ItemIndex();
-    qDeleteAll(Buttons);
-    Buttons.clear();
-    for (const QString &item : items) {
-        auto *button = new QRadioButton(item, this);
-        Buttons << button;
-        button->show();
+    // uic sets ItemIndex in setupUi(), but Items only later, in retranslateUi().
+    const int selected = Buttons->buttons().isEmpty() ? IndexBeforeItems : ItemIndex();
+    qDeleteAll(Buttons->buttons());
+    for (int index = 0; index < items.size(); ++index) {
+        auto *button = new QRadioButton(items[index]);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        layout()->addWidget(button);
+        Buttons->addButton(button, index);
     }
     SetItemIndex(selected);
-    ArrangeButtons();
-}
-
-int TRadioGroup::ItemIndex() const {
-    for (int index = 0; index < Buttons.size(); ++index) {
-        if (Buttons[index]->isChecked())
-            return index;
-    }
-    return -1;
 }
 
 void TRadioGroup::SetItemIndex(int index) {
     IndexBeforeItems = index;
-    if (index >= 0 && index < Buttons.size())
-        Buttons[index]->setChecked(true);
-}
-
-void TRadioGroup::resizeEvent(QResizeEvent *event) {
-    QGroupBox::resizeEvent(event);
-    ArrangeButtons();
-}
-
-// The items share the height below the caption evenly, each across the frame.
-void TRadioGroup::ArrangeButtons() {
-    if (Buttons.isEmpty())
-        return;
-    const int top = fontMetrics().height() + 2;
-    const int rowHeight = (height() - top - 4) / static_cast<int>(Buttons.size());
-    for (int index = 0; index < Buttons.size(); ++index)
-        Buttons[index]->setGeometry(8, top + index * rowHeight, width() - 16, rowHeight);
+    if (QAbstractButton *button = Buttons->button(index))
+        button->setChecked(true);
 }
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {}

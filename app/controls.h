@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -66,16 +67,11 @@ public:
     QStringList Items() const;
     void SetItems(const QStringList &items);
 
-    int ItemIndex() const;
+    int ItemIndex() const { return Buttons->checkedId(); }
     void SetItemIndex(int index);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void ArrangeButtons();
-
-    QList<QRadioButton *> Buttons;
+    QButtonGroup *Buttons;
     int IndexBeforeItems = -1;
 };
 

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -180,14 +181,10 @@ bool TForm::event(QEvent *event) {
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {
-    const QString typed = event->text();
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (typed.size() == 1 && typed[0].isLetter() && (modifiers & ~Qt::ShiftModifier) == 0) {
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+        const QKeySequence withAlt(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
         for (TButton *button : findChildren<TButton *>()) {
-            const QString caption = button->text();
-            const qsizetype amp = caption.indexOf(u'&');
-            if (amp >= 0 && amp + 1 < caption.size() &&
-                caption[amp + 1].toUpper() == typed[0].toUpper() && button->isEnabled() &&
+            if (QKeySequence::mnemonic(button->text()) == withAlt && button->isEnabled() &&
                 button->isVisible()) {
                 button->animateClick();
                 return;

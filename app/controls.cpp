@@ -196,8 +196,6 @@ void TForm::keyPressEvent(QKeyEvent *event) {
 
 TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
 
-TApplication::~TApplication() = default;
-
 void TApplication::Initialize() {
     QAccessible::installFactory(TLabelAccessible::Create);
     // The faces the form names, where they are missing: the nearest sans-serif and bold

@@ -108,7 +108,6 @@ private:
 class TApplication {
 public:
     TApplication(int &argc, char **argv);
-    ~TApplication();
 
     void Initialize();
     void SetTitle(const QString &title);

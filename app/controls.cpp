@@ -196,20 +196,9 @@ void TForm::keyPressEvent(QKeyEvent *event) {
 
 TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
 
-void TApplication::Initialize() {
-    QAccessible::installFactory(TLabelAccessible::Create);
-    // The faces the form names, where they are missing: the nearest sans-serif and bold
-    // monospaced faces at the same pixel heights.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/krestiki-noliki-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
-    QApplication::setApplicationVersion(QStringLiteral(KN_VERSION));
-    // Lets the desktop match the window to its launcher entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral(KN_APP_ID));
-}
+// Only what every program needs: a program's own icon and version come with the program itself,
+// taken up as the application object is created.
+void TApplication::Initialize() { QAccessible::installFactory(TLabelAccessible::Create); }
 
 void TApplication::SetTitle(const QString &title) {
     QApplication::setApplicationDisplayName(title);

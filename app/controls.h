@@ -104,7 +104,7 @@ private:
     bool OuterSizeApplied = false;
 };
 
-// The program: its title, its icon and the one main form.
+// The program: its title and its one main form.
 class TApplication {
 public:
     TApplication(int &argc, char **argv);

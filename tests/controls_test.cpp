@@ -2,12 +2,16 @@
 // keys they answer.
 #include "controls.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
+
+TApplication *Application = nullptr;
 
 const QColor Silver(192, 192, 192);
 
@@ -198,10 +202,29 @@ private slots:
             QVERIFY(clicked.wait());
         QCOMPARE(clicked.size(), presses ? 1 : 0);
     }
+
+    // The form created names itself in the reference; Run shows it and returns 0 once it is
+    // closed, the form still the application's until the application ends.
+    void mainFormRunsUntilClosed() {
+        TForm *form = nullptr;
+        Application->CreateForm(form);
+        QVERIFY(form);
+        QVERIFY(!form->isVisible());
+        const QPointer<TForm> created(form);
+        bool shown = false;
+        QTimer::singleShot(0, form, [&] {
+            shown = form->isVisible();
+            form->close();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(shown);
+        QVERIFY(created);
+    }
 };
 
 int main(int argc, char **argv) {
-    QApplication application(argc, argv);
+    TApplication application(argc, argv);
+    Application = &application;
     ControlsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -5,10 +5,12 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace {
@@ -145,56 +147,37 @@ void TLabel::paintEvent(QPaintEvent *event) {
     painter.drawText(area, static_cast<int>(alignment()), text());
 }
 
-TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent) {}
+TRadioGroup::TRadioGroup(QWidget *parent) : QGroupBox(parent), Buttons(new QButtonGroup(this)) {
+    // The items share the frame's height evenly, each across the frame.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(5, 0, 5, 0);
+    column->setSpacing(0);
+}
 
 QStringList TRadioGroup::Items() const {
     QStringList items;
-    for (const QRadioButton *button : Buttons)
+    for (const QAbstractButton *button : Buttons->buttons())
         items << button->text();
     return items;
 }
 
 void TRadioGroup::SetItems(const QStringList &items) {
-    // The form may name the selected item before the items themselves.
-    const int selected = Buttons.isEmpty() ? IndexBeforeItems : ItemIndex();
-    qDeleteAll(Buttons);
-    Buttons.clear();
-    for (const QString &item : items) {
-        auto *button = new QRadioButton(item, this);
-        Buttons << button;
-        button->show();
+    // uic sets ItemIndex in setupUi(), but Items only later, in retranslateUi().
+    const int selected = Buttons->buttons().isEmpty() ? IndexBeforeItems : ItemIndex();
+    qDeleteAll(Buttons->buttons());
+    for (int index = 0; index < items.size(); ++index) {
+        auto *button = new QRadioButton(items[index]);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        layout()->addWidget(button);
+        Buttons->addButton(button, index);
     }
     SetItemIndex(selected);
-    ArrangeButtons();
-}
-
-int TRadioGroup::ItemIndex() const {
-    for (int index = 0; index < Buttons.size(); ++index) {
-        if (Buttons[index]->isChecked())
-            return index;
-    }
-    return -1;
 }
 
 void TRadioGroup::SetItemIndex(int index) {
     IndexBeforeItems = index;
-    if (index >= 0 && index < Buttons.size())
-        Buttons[index]->setChecked(true);
-}
-
-void TRadioGroup::resizeEvent(QResizeEvent *event) {
-    QGroupBox::resizeEvent(event);
-    ArrangeButtons();
-}
-
-// The items share the height below the caption evenly, each across the frame.
-void TRadioGroup::ArrangeButtons() {
-    if (Buttons.isEmpty())
-        return;
-    const int top = fontMetrics().height() + 2;
-    const int rowHeight = (height() - top - 4) / static_cast<int>(Buttons.size());
-    for (int index = 0; index < Buttons.size(); ++index)
-        Buttons[index]->setGeometry(8, top + index * rowHeight, width() - 16, rowHeight);
+    if (QAbstractButton *button = Buttons->button(index))
+        button->setChecked(true);
 }
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
@@ -227,14 +210,10 @@ bool TForm::event(QEvent *event) {
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {
-    const QString typed = event->text();
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (typed.size() == 1 && typed[0].isLetter() && (modifiers & ~Qt::ShiftModifier) == 0) {
+    if ((event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier) {
+        const QKeySequence withAlt(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
         for (TButton *button : findChildren<TButton *>()) {
-            const QString caption = button->text();
-            const qsizetype amp = caption.indexOf(u'&');
-            if (amp >= 0 && amp + 1 < caption.size() &&
-                caption[amp + 1].toUpper() == typed[0].toUpper() && button->isEnabled() &&
+            if (QKeySequence::mnemonic(button->text()) == withAlt && button->isEnabled() &&
                 button->isVisible()) {
                 button->animateClick();
                 return;
@@ -246,22 +225,9 @@ void TForm::keyPressEvent(QKeyEvent *event) {
 
 TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
 
-TApplication::~TApplication() = default;
-
-void TApplication::Initialize() {
-    QAccessible::installFactory(AccessibleControl);
-    // The faces the form names, where they are missing: the nearest sans-serif and bold
-    // monospaced faces at the same pixel heights.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/krestiki-noliki-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
-    QApplication::setApplicationVersion(QStringLiteral(KN_VERSION));
-    // Lets the desktop match the window to its launcher entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral(KN_APP_ID));
-}
+// Only what every program needs: a program's own icon and version come with the program itself,
+// taken up as the application object is created.
+void TApplication::Initialize() { QAccessible::installFactory(AccessibleControl); }
 
 void TApplication::SetTitle(const QString &title) {
     QApplication::setApplicationDisplayName(title);

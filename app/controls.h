@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -66,16 +67,11 @@ public:
     QStringList Items() const;
     void SetItems(const QStringList &items);
 
-    int ItemIndex() const;
+    int ItemIndex() const { return Buttons->checkedId(); }
     void SetItemIndex(int index);
 
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-
 private:
-    void ArrangeButtons();
-
-    QList<QRadioButton *> Buttons;
+    QButtonGroup *Buttons;
     int IndexBeforeItems = -1;
 };
 
@@ -108,11 +104,10 @@ private:
     bool OuterSizeApplied = false;
 };
 
-// The program: its title, its icon and the one main form.
+// The program: its title and its one main form.
 class TApplication {
 public:
     TApplication(int &argc, char **argv);
-    ~TApplication();
 
     void Initialize();
     void SetTitle(const QString &title);

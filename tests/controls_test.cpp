@@ -1,0 +1,232 @@
+// The controls on their own, without the game: what they draw, how they size themselves and which
+// keys they answer.
+#include "controls.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+TApplication *Application = nullptr;
+
+const QColor Silver(192, 192, 192);
+
+// What a mark left on the silver: pixels clearly darker and clearly lighter than it.
+struct Ink {
+    int Dark = 0;
+    int Light = 0;
+    QRect DarkBox;
+    QRect LightBox;
+};
+
+Ink InkOf(const QImage &image) {
+    Ink ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = qGray(image.pixel(x, y));
+            if (grey < Silver.red() - 64) {
+                ++ink.Dark;
+                ink.DarkBox |= QRect(x, y, 1, 1);
+            } else if (grey > Silver.red() + 40) {
+                ++ink.Light;
+                ink.LightBox |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+void TypeKey(QWidget &window, QChar letter, Qt::KeyboardModifiers modifiers) {
+    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Press, window.windowHandle(), key, QString(letter), modifiers);
+    QTest::sendKeyEvent(QTest::Release, window.windowHandle(), key, QString(letter), modifiers);
+}
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void markIsEngravedWhileDisabled_data() {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("X enabled") << QStringLiteral("X") << true;
+        QTest::newRow("X disabled") << QStringLiteral("X") << false;
+        QTest::newRow("0 disabled") << QStringLiteral("0") << false;
+    }
+
+    // A disabled mark stays dark on the silver, with a light copy one pixel down and right.
+    void markIsEngravedWhileDisabled() {
+        QFETCH(QString, mark);
+        QFETCH(bool, enabled);
+        TLabel cell;
+        QPalette palette = cell.palette();
+        palette.setColor(QPalette::Window, Silver);
+        cell.setPalette(palette);
+        cell.setAutoFillBackground(true);
+        QFont font(QStringLiteral("Liberation Mono"));
+        font.setBold(true);
+        font.setPixelSize(47);
+        cell.setFont(font);
+        cell.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        cell.SetAutoSize(false);
+        cell.resize(49, 49);
+        cell.SetCaption(mark);
+        cell.setEnabled(enabled);
+
+        const QImage image = cell.grab().toImage();
+        const int scale = qRound(image.devicePixelRatio());
+        QCOMPARE(image.pixelColor(0, 0), Silver);
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), Silver);
+        const Ink ink = InkOf(image);
+        // At least a stroke's worth of dark pixels: a mark one can see.
+        QVERIFY2(ink.Dark > 100 * scale * scale, qPrintable(QString::number(ink.Dark)));
+        if (enabled) {
+            QCOMPARE(ink.Light, 0);
+        } else {
+            QVERIFY2(ink.Light > 20 * scale * scale, qPrintable(QString::number(ink.Light)));
+            // Antialiased edges may tip either class by a pixel.
+            const QPoint shift = ink.LightBox.bottomRight() - ink.DarkBox.bottomRight();
+            QVERIFY2(qAbs(shift.x() - scale) <= 1 && qAbs(shift.y() - scale) <= 1,
+                     qPrintable(QStringLiteral("%1,%2").arg(shift.x()).arg(shift.y())));
+            QVERIFY(ink.LightBox.top() >= ink.DarkBox.top());
+            QVERIFY(ink.LightBox.left() >= ink.DarkBox.left());
+        }
+    }
+
+    // A score label takes the width of its text as the number grows, its top-left corner fixed.
+    void labelGrowsWithItsText() {
+        TGroupBox box;
+        box.resize(145, 81);
+        TLabel label(&box);
+        label.move(8, 37);
+        int width = 0;
+        for (const QString &caption :
+             {QStringLiteral("Компьютер: 0"), QStringLiteral("Компьютер: 10"),
+              QStringLiteral("Компьютер: 100")}) {
+            label.SetCaption(caption);
+            QCOMPARE(label.pos(), QPoint(8, 37));
+            QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(caption));
+            QVERIFY(label.height() >= label.fontMetrics().height());
+            QVERIFY2(label.width() > width, qPrintable(caption));
+            width = label.width();
+        }
+        label.SetAutoSize(false);
+        label.SetCaption(QStringLiteral("Компьютер: 1000"));
+        QCOMPARE(label.width(), width);
+    }
+
+    // The items stand one below the other inside the frame, under its caption, each whole.
+    void radioItemsInsideTheFrame() {
+        QWidget window;
+        TRadioGroup group(&window);
+        group.setTitle(QStringLiteral("Первый ход"));
+        group.resize(145, 81);
+        group.SetItemIndex(1); // before the items, as the form sets them
+        group.SetItems({QStringLiteral("Человек"), QStringLiteral("Компьютер")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(group.ItemIndex(), 1);
+
+        const auto items = group.findChildren<QRadioButton *>();
+        QCOMPARE(items.size(), 2);
+        QVERIFY(items[1]->isChecked());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QRect item = items[i]->geometry();
+            QVERIFY2(group.contentsRect().contains(item), qPrintable(items[i]->text()));
+            QVERIFY(item.width() >= items[i]->sizeHint().width());
+            QVERIFY(item.height() >= items[i]->sizeHint().height());
+            if (i > 0)
+                QVERIFY(item.top() > items[i - 1]->geometry().bottom());
+        }
+        QTest::mouseClick(items[0], Qt::LeftButton);
+        QCOMPARE(group.ItemIndex(), 0);
+    }
+
+    void accelerator_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("onRadio"); // else the focus is on the button
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("presses");
+        const QString game = QStringLiteral("&Новая игра");
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("letter alone") << game << false << QChar(u'н') << none << true;
+        QTest::newRow("capital") << game << false << QChar(u'Н')
+                                 << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+        QTest::newRow("with Alt") << game << false << QChar(u'н')
+                                  << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("alone on the radio") << game << true << QChar(u'н') << none << true;
+        QTest::newRow("with Alt on the radio")
+            << game << true << QChar(u'н') << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+        QTest::newRow("another letter") << game << false << QChar(u'о') << none << false;
+        QTest::newRow("with Ctrl")
+            << game << false << QChar(u'н') << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
+        QTest::newRow("after a plain ampersand")
+            << QStringLiteral("Tom && &Jerry") << false << QChar(u'j') << none << true;
+        QTest::newRow("not the ampersand's neighbour")
+            << QStringLiteral("&&Save &As") << false << QChar(u's') << none << false;
+        QTest::newRow("the marked one after it")
+            << QStringLiteral("&&Save &As") << false << QChar(u'a') << none << true;
+        QTest::newRow("only plain ampersands")
+            << QStringLiteral("Tom && Jerry") << false << QChar(u'j') << none << false;
+    }
+
+    // A button's accelerator: its letter with Alt, or alone while the focus is on a button or a
+    // radio button of the form.
+    void accelerator() {
+        QFETCH(QString, caption);
+        QFETCH(bool, onRadio);
+        QFETCH(QChar, letter);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, presses);
+        TForm form;
+        auto *button = new TButton(caption, &form);
+        button->setGeometry(8, 8, 129, 33);
+        auto *radio = new QRadioButton(QStringLiteral("Человек"), &form);
+        radio->setGeometry(8, 48, 129, 30);
+        form.SetOuterGeometry({100, 100, 200, 100});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        (onRadio ? static_cast<QWidget *>(radio) : button)->setFocus();
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+
+        TypeKey(form, letter, modifiers);
+        QCOMPARE(button->isDown(), presses); // pressed at once, released a moment later
+        if (presses)
+            QVERIFY(clicked.wait());
+        QCOMPARE(clicked.size(), presses ? 1 : 0);
+    }
+
+    // The form created names itself in the reference; Run shows it and returns 0 once it is
+    // closed, the form still the application's until the application ends.
+    void mainFormRunsUntilClosed() {
+        TForm *form = nullptr;
+        Application->CreateForm(form);
+        QVERIFY(form);
+        QVERIFY(!form->isVisible());
+        const QPointer<TForm> created(form);
+        bool shown = false;
+        QTimer::singleShot(0, form, [&] {
+            shown = form->isVisible();
+            form->close();
+        });
+        QCOMPARE(Application->Run(), 0);
+        QVERIFY(shown);
+        QVERIFY(created);
+    }
+};
+
+int main(int argc, char **argv) {
+    TApplication application(argc, argv);
+    Application = &application;
+    ControlsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "controls_test.moc"

@@ -1,0 +1,90 @@
+// What the form description gives the window beyond its layout: the cells' colour in every state
+// of the window, and room in the score frame for long runs.
+#include "Unit1.h"
+
+#include <QTest>
+
+#include <memory>
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> Form;
+
+private slots:
+    void init() {
+        Form = std::make_unique<TForm1>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+
+    void cleanup() { Form.reset(); }
+
+    void cellsStaySilver_data() {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<bool>("windowActive");
+        QTest::newRow("before a game") << false << true;
+        QTest::newRow("playing") << true << true;
+        QTest::newRow("playing, another window active") << true << false;
+    }
+
+    void cellsStaySilver() {
+        QFETCH(bool, playing);
+        QFETCH(bool, windowActive);
+        if (playing)
+            Form->Button1->click();
+        QWidget other;
+        if (!windowActive) {
+            other.setGeometry(0, 0, 100, 100);
+            other.show();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!Form->isActiveWindow());
+        }
+        const QImage image = Form->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        for (TLabel *cell : {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
+                             Form->Label6, Form->Label7, Form->Label8, Form->Label9}) {
+            QCOMPARE(cell->isEnabled(), playing);
+            const QRect square(cell->mapTo(Form.get(), QPoint(0, 0)) * scale, cell->size() * scale);
+            for (const QPoint corner : {square.topLeft(), square.bottomRight()})
+                QCOMPARE(image.pixelColor(corner), QColor(192, 192, 192));
+        }
+    }
+
+    void scoreLabelsGrowInsideTheirFrame_data() {
+        QTest::addColumn<int>("tally");
+        QTest::newRow("two digits") << 10;
+        QTest::newRow("three digits") << 999;
+    }
+
+    void scoreLabelsGrowInsideTheirFrame() {
+        QFETCH(int, tally);
+        const struct {
+            TLabel *Label;
+            QString Text;
+            QPoint TopLeft;
+        } scores[] = {
+            {Form->Label10, QStringLiteral("Человек: "), {8, 21}},
+            {Form->Label11, QStringLiteral("Компьютер: "), {8, 37}},
+            {Form->Label12, QStringLiteral("Ничья: "), {8, 53}},
+        };
+        const QRect inside = Form->GroupBox1->contentsRect();
+        for (const auto &score : scores) {
+            const QString text = score.Text + QString::number(tally);
+            score.Label->SetCaption(text);
+            QCOMPARE(score.Label->pos(), score.TopLeft);
+            QVERIFY2(score.Label->width() >= score.Label->fontMetrics().horizontalAdvance(text),
+                     qPrintable(text));
+            QVERIFY2(inside.contains(score.Label->geometry()), qPrintable(text));
+        }
+    }
+};
+
+int main(int argc, char **argv) {
+    TApplication application(argc, argv);
+    application.Initialize();
+    FormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form_test.moc"

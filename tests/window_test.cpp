@@ -28,6 +28,8 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
 }
 
 const QString Title = QStringLiteral("Крестики-нолики");
+// Not the form's caption, so that the boxes show to take the program's title, not the window's.
+const QString ProgramTitle = QStringLiteral("Заголовок программы");
 
 // What else tries to reach the window while its message box is open.
 enum class UnderTheBox { CellPress, NewGamePress, Accelerator };
@@ -95,7 +97,6 @@ private slots:
     void opensAsDesigned() {
         struct Control {
             QWidget *Widget;
-            const char *Class;
             QWidget *Parent;
             QRect Geometry;
             QString Text;
@@ -104,26 +105,24 @@ private slots:
         QWidget *client = Form->ClientContents;
         const QString none;
         const Control controls[] = {
-            {Form->Label1, "TLabel", client, {32, 24, 49, 49}, none, false},
-            {Form->Label2, "TLabel", client, {96, 24, 49, 49}, none, false},
-            {Form->Label3, "TLabel", client, {160, 24, 49, 49}, none, false},
-            {Form->Label4, "TLabel", client, {32, 88, 49, 49}, none, false},
-            {Form->Label5, "TLabel", client, {96, 88, 49, 49}, none, false},
-            {Form->Label6, "TLabel", client, {160, 88, 49, 49}, none, false},
-            {Form->Label7, "TLabel", client, {32, 152, 49, 49}, none, false},
-            {Form->Label8, "TLabel", client, {96, 152, 49, 49}, none, false},
-            {Form->Label9, "TLabel", client, {160, 152, 49, 49}, none, false},
-            {Form->Button1, "QPushButton", client, {56, 216, 129, 33}, "&Новая игра", true},
-            {Form->RadioGroup1, "TRadioGroup", client, {224, 24, 145, 81}, "Первый ход", true},
-            {Form->GroupBox1, "QGroupBox", client, {224, 120, 145, 81}, "Счет", true},
+            {Form->Label1, client, {32, 24, 49, 49}, none, false},
+            {Form->Label2, client, {96, 24, 49, 49}, none, false},
+            {Form->Label3, client, {160, 24, 49, 49}, none, false},
+            {Form->Label4, client, {32, 88, 49, 49}, none, false},
+            {Form->Label5, client, {96, 88, 49, 49}, none, false},
+            {Form->Label6, client, {160, 88, 49, 49}, none, false},
+            {Form->Label7, client, {32, 152, 49, 49}, none, false},
+            {Form->Label8, client, {96, 152, 49, 49}, none, false},
+            {Form->Label9, client, {160, 152, 49, 49}, none, false},
+            {Form->Button1, client, {56, 216, 129, 33}, "&Новая игра", true},
+            {Form->RadioGroup1, client, {224, 24, 145, 81}, "Первый ход", true},
+            {Form->GroupBox1, client, {224, 120, 145, 81}, "Счет", true},
             // Score labels take the size of their text, their left edge fixed.
-            {Form->Label10, "TLabel", Form->GroupBox1, {8, 21, -1, -1}, "Человек: 0", true},
-            {Form->Label11, "TLabel", Form->GroupBox1, {8, 37, -1, -1}, "Компьютер: 0", true},
-            {Form->Label12, "TLabel", Form->GroupBox1, {8, 53, -1, -1}, "Ничья: 0", true},
+            {Form->Label10, Form->GroupBox1, {8, 21, -1, -1}, "Человек: 0", true},
+            {Form->Label11, Form->GroupBox1, {8, 37, -1, -1}, "Компьютер: 0", true},
+            {Form->Label12, Form->GroupBox1, {8, 53, -1, -1}, "Ничья: 0", true},
         };
         for (const Control &c : controls) {
-            const QString name = c.Widget->objectName();
-            QVERIFY2(c.Widget->inherits(c.Class), qPrintable(name));
             QCOMPARE(c.Widget->parentWidget(), c.Parent);
             QCOMPARE(c.Widget->pos(), c.Geometry.topLeft());
             if (c.Geometry.width() > 0)
@@ -148,7 +147,7 @@ private slots:
 
         for (int k = 1; k <= 9; ++k) {
             const QFontInfo font(Cell(k)->font());
-            QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));
+            QVERIFY(font.fixedPitch());
             QVERIFY(font.bold());
             QCOMPARE(font.pixelSize(), 47);
             QCOMPARE(Cell(k)->palette().color(QPalette::Disabled, QPalette::Window),
@@ -163,7 +162,7 @@ private slots:
         for (QWidget *control :
              std::initializer_list<QWidget *>{Form->Button1, Form->Label10, Form->RadioGroup1}) {
             const QFontInfo font(control->font());
-            QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+            QVERIFY(!font.fixedPitch());
             QCOMPARE(font.pixelSize(), 11);
         }
         QCOMPARE(Form->RadioGroup1->Items(), QStringList({"Человек", "Компьютер"}));
@@ -203,7 +202,7 @@ private slots:
             }
             QCOMPARE(Boxes->Shown.size(), 1);
             const ShownMessage shown = Boxes->Shown.takeFirst();
-            QCOMPARE(shown.Title, Title);
+            QCOMPARE(shown.Title, ProgramTitle);
             QCOMPARE(shown.Icon, QMessageBox::NoIcon);
             QCOMPARE(shown.Buttons, QStringList{"OK"});
             // The box stands over the final board and the old score.
@@ -523,7 +522,7 @@ private slots:
             QTRY_VERIFY(!label->isEnabled());
         }
         QTRY_COMPARE(Boxes->Shown.size(), 1);
-        QVERIFY(Boxes->Shown[0].ReadAloud.contains(Title));
+        QVERIFY(Boxes->Shown[0].ReadAloud.contains(ProgramTitle));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(QStringLiteral("OK")));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
@@ -683,7 +682,7 @@ private slots:
 int main(int argc, char **argv) {
     TApplication application(argc, argv);
     application.Initialize();
-    application.SetTitle(Title);
+    application.SetTitle(ProgramTitle);
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

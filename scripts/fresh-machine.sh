@@ -60,7 +60,7 @@ tarball=$cache/$suite-minbase-$arch.tar
         { tail -n 20 "$fresh.log" >&2; rm -f "$fresh.log"; exit 1; }
     rm -f "$fresh.log"
     rm -rf "${fresh:?}"/var/cache/apt/archives/*.deb
-    tar -C "$fresh" -cf "$tarball.new" .
+    tar -C "$fresh" --numeric-owner -cf "$tarball.new" .
     mv "$tarball.new" "$tarball"
 ) 9>"$cache/lock"
 
@@ -85,7 +85,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 echo "==> A new root in $root"
-tar -C "$root" -xf "$tarball"
+tar -C "$root" --numeric-owner -xf "$tarball"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 git bundle create -q "$root/root/source.bundle" HEAD
 
@@ -100,6 +100,7 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     mount -t tmpfs -o mode=755 tmpfs "$root/run"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
     mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+    chroot "$root" chown _apt:root /var/cache/apt/archives/partial
 
     # A login shell of a newcomer: root, no display, nothing inherited from CI, no input.
     in_root() {
@@ -130,4 +131,4 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     echo "==> scripts/test.sh"
     in_root "cd /root/krestiki-noliki && scripts/test.sh"
 ' _ "$root" "$commit" "$cache"
-echo "==> README's two commands work on a new $suite root"
+echo "==> README's two commands work on a new $suite root (in $SECONDS s)"

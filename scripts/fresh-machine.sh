@@ -3,9 +3,9 @@
 # debootstrap with git added, the commit checked out here cloned into it, then scripts/play.sh
 # (which must build the game and say that there is no display) and scripts/test.sh (which must
 # pass every test), in a clean environment with no input. Needs root.
-#   KN_FRESH_CACHE   where the debootstrap tarball and the downloaded packages are kept
+#   KN_FRESH_CACHE   where the debootstrap tarball and the packages apt downloaded are kept
 #                    between runs (default /var/cache/krestiki-noliki-fresh); each run unpacks
-#                    a new root from it
+#                    a new root from the tarball
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,7 +48,7 @@ mirror() {
 url=$(mirror | head -n 1)
 [ -n "$url" ] || { echo "no apt source on this machine names a mirror for $suite" >&2; exit 1; }
 
-mkdir -p "$cache/archives/partial"
+mkdir -p "$cache/archives"
 tarball=$cache/$suite-minbase-$arch.tar
 (
     flock 9
@@ -68,6 +68,8 @@ root=$(mktemp -d /var/tmp/krestiki-noliki-root.XXXXXX)
 run=
 cleanup() {
     [ -z "$run" ] || kill "$run" 2>/dev/null || true
+    # Keep what apt fetched for the next run; linked, so concurrent runs share no folder.
+    cp -ln "$root"/var/cache/apt/archives/*.deb "$cache/archives/" 2>/dev/null || true
     # Whatever the root still runs (a daemon a test left behind) ends with it.
     local process
     for process in /proc/[0-9]*; do
@@ -87,20 +89,19 @@ trap 'exit 130' INT TERM
 echo "==> A new root in $root"
 tar -C "$root" --numeric-owner -xf "$tarball"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+cp -l "$cache"/archives/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
 git bundle create -q "$root/root/source.bundle" HEAD
 
 # Mounts made in a namespace of its own vanish with it, even if this script is killed.
 # shellcheck disable=SC2016 # the inner shell expands them
 unshare --mount --propagation private -- bash -euo pipefail -c '
-    root=$1 commit=$2 cache=$3
+    root=$1 commit=$2
     mount -t proc proc "$root/proc"
     mount -t sysfs sysfs "$root/sys"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
     mount -t tmpfs -o mode=755 tmpfs "$root/run"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mount --bind "$cache/archives" "$root/var/cache/apt/archives"
-    chroot "$root" chown _apt:root /var/cache/apt/archives/partial
 
     # A login shell of a newcomer: root, no display, nothing inherited from CI, no input.
     in_root() {
@@ -112,7 +113,7 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     echo "==> Adding git"
     in_root "apt-get -q update >/dev/null &&
         DEBIAN_FRONTEND=noninteractive apt-get -q install -y --no-install-recommends git >/dev/null"
-    in_root "git clone -q /root/source.bundle /root/krestiki-noliki &&
+    in_root "git -c advice.detachedHead=false clone -q /root/source.bundle /root/krestiki-noliki &&
         [ \"\$(git -C /root/krestiki-noliki rev-parse HEAD)\" = $commit ]"
     echo "cloned $commit"
 

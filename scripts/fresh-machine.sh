@@ -131,5 +131,8 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
 
     echo "==> scripts/test.sh"
     in_root "cd /root/krestiki-noliki && scripts/test.sh"
-' _ "$root" "$commit" "$cache"
+' _ "$root" "$commit" &
+run=$!
+wait "$run"
+run=
 echo "==> README's two commands work on a new $suite root (in $SECONDS s)"

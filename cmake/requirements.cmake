@@ -5,7 +5,9 @@
 macro(kn_require_package debian_package name)
     find_package(${name} ${ARGN} QUIET)
     if(NOT ${name}_FOUND)
-        message(FATAL_ERROR "${name} ${ARGN} not found: it comes with the Debian package "
+        set(kn_missing ${name} ${ARGN})
+        list(JOIN kn_missing " " kn_missing)
+        message(FATAL_ERROR "${kn_missing} not found: it comes with the Debian package "
             "${debian_package} (apt-get install ${debian_package})")
     endif()
 endmacro()

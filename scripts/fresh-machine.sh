@@ -87,6 +87,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 echo "==> A new root in $root"
+chmod 755 "$root" # a root folder as any machine has it, not mktemp's private one
 tar -C "$root" --numeric-owner -xf "$tarball"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 cp -l "$cache"/archives/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
@@ -105,9 +106,8 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
 
     # A login shell of a newcomer: root, no display, nothing inherited from CI, no input.
     in_root() {
-        chroot "$root" env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
-            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            bash -c "$1" </dev/null
+        chroot "$root" env -i HOME=/root \
+            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -c "$1" </dev/null
     }
 
     echo "==> Adding git"

@@ -87,8 +87,8 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 
 echo "==> A new root in $root"
-chmod 755 "$root" # a root folder as any machine has it, not mktemp's private one
 tar -C "$root" --numeric-owner -xf "$tarball"
+chmod 755 "$root" # as on any machine, not mktemp's private folder: apt's own user reads in it
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 cp -l "$cache"/archives/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
 git bundle create -q "$root/root/source.bundle" HEAD

@@ -70,11 +70,13 @@ cleanup() {
     [ -z "$run" ] || kill "$run" 2>/dev/null || true
     # Keep what apt fetched for the next run; linked, so concurrent runs share no folder.
     cp -ln "$root"/var/cache/apt/archives/*.deb "$cache/archives/" 2>/dev/null || true
-    # Whatever the root still runs (a daemon a test left behind) ends with it.
+    # Whatever the root still runs (a daemon a test left behind) ends with it, named.
     local process
     for process in /proc/[0-9]*; do
-        [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ] &&
-            kill -9 "${process#/proc/}" 2>/dev/null
+        if [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ]; then
+            echo "left running in the root: $(tr '\0' ' ' <"$process/cmdline" 2>/dev/null)" >&2
+            kill -9 "${process#/proc/}" 2>/dev/null || true
+        fi
     done
     # The mounts live in the run's own namespace; never delete through one that shows here.
     if grep -q " $root/" /proc/self/mountinfo; then

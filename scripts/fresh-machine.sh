@@ -66,17 +66,21 @@ tarball=$cache/$suite-minbase-$arch.tar
 
 root=$(mktemp -d /var/tmp/krestiki-noliki-root.XXXXXX)
 run=
+processes_in_root() {
+    local process
+    for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/root" 2>/dev/null)" != "$root" ] || echo "${process#/proc/}"
+    done
+}
 cleanup() {
     [ -z "$run" ] || kill "$run" 2>/dev/null || true
     # Keep what apt fetched for the next run; linked, so concurrent runs share no folder.
     cp -ln "$root"/var/cache/apt/archives/*.deb "$cache/archives/" 2>/dev/null || true
     # Whatever the root still runs (a daemon a test left behind) ends with it, named.
-    local process
-    for process in /proc/[0-9]*; do
-        if [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ]; then
-            echo "left running in the root: $(tr '\0' ' ' <"$process/cmdline" 2>/dev/null)" >&2
-            kill -9 "${process#/proc/}" 2>/dev/null || true
-        fi
+    local pid
+    for pid in $(processes_in_root); do
+        echo "left running in the root: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+        kill -9 "$pid" 2>/dev/null || true
     done
     # The mounts live in the run's own namespace; never delete through one that shows here.
     if grep -q " $root/" /proc/self/mountinfo; then
@@ -137,4 +141,8 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
 run=$!
 wait "$run"
 run=
+if [ -n "$(processes_in_root)" ]; then
+    echo "FAILED: README's commands left processes running" >&2
+    exit 1
+fi
 echo "==> README's two commands work on a new $suite root (in $SECONDS s)"

@@ -10,7 +10,7 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "==> Installing missing Debian packages: ${missing[*]}"
-echo "    (waiting, up to 10 minutes, for any other apt or dpkg at work, such as unattended upgrades)"
+echo "    (waiting up to 10 minutes for any other apt or dpkg at work, such as unattended upgrades)"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)

@@ -5,7 +5,7 @@
 # pass every test), in a clean environment with no input. Needs root.
 #   KN_FRESH_CACHE   where the debootstrap tarball and the packages apt downloaded are kept
 #                    between runs (default /var/cache/krestiki-noliki-fresh); each run unpacks
-#                    a new root from the tarball
+#                    a new root from the tarball; delete the tarball for a newer debootstrap
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,17 +22,21 @@ mirror() {
         awk -v suite="$suite" '
             $1 == "deb" {
                 i = 2
-                if ($i ~ /^\[/) while ($i !~ /\]$/) i++   # skip [ options ]
-                if ($i ~ /^\[/) i++
+                if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }   # past [ options ]
                 if ($(i + 1) == suite) { print $i; exit }
             }' "$file"
     done
     for file in /etc/apt/sources.list.d/*.sources; do
         [ -f "$file" ] || continue
         awk -v suite="$suite" '
-            function stanza_end() {
-                if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ") &&
-                    enabled != "no" && uris != "") { split(uris, u, " "); print u[1]; exit }
+            function stanza_end() { # exit runs END, which ends a stanza once more
+                if (!found && types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ") &&
+                    enabled != "no" && uris != "") {
+                    split(uris, u, " ")
+                    print u[1]
+                    found = 1
+                    exit
+                }
                 types = suites = uris = enabled = ""
             }
             /^[ \t]*#/ { next }
@@ -56,9 +60,8 @@ tarball=$cache/$suite-minbase-$arch.tar
     echo "==> debootstrap --variant=minbase $suite from $url, once, into $tarball"
     fresh=$(mktemp -d /var/tmp/krestiki-noliki-debootstrap.XXXXXX)
     trap 'rm -rf --one-file-system "$fresh"' EXIT
-    debootstrap --variant=minbase --arch="$arch" "$suite" "$fresh" "$url" >"$fresh.log" 2>&1 ||
-        { tail -n 20 "$fresh.log" >&2; rm -f "$fresh.log"; exit 1; }
-    rm -f "$fresh.log"
+    debootstrap --variant=minbase --arch="$arch" "$suite" "$fresh" "$url" \
+        >"$cache/debootstrap.log" 2>&1 || { tail -n 20 "$cache/debootstrap.log" >&2; exit 1; }
     rm -rf "${fresh:?}"/var/cache/apt/archives/*.deb
     tar -C "$fresh" --numeric-owner -cf "$tarball.new" .
     mv "$tarball.new" "$tarball"
@@ -113,7 +116,8 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     # A login shell of a newcomer: root, no display, nothing inherited from CI, no input.
     in_root() {
         chroot "$root" env -i HOME=/root \
-            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin bash -c "$1" </dev/null
+            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            bash -c "$1" </dev/null
     }
 
     echo "==> Adding git"
@@ -126,8 +130,7 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     echo "==> scripts/play.sh"
     log=$root/root/play.log
     status=0
-    in_root "cd /root/krestiki-noliki && scripts/play.sh" >"$log" 2>&1 || status=$?
-    cat "$log"
+    in_root "cd /root/krestiki-noliki && scripts/play.sh" 2>&1 | tee "$log" || status=$?
     if [ $status -eq 0 ] || ! grep -q "^No display to show the window on" "$log" ||
         [ ! -x "$root/root/krestiki-noliki/build/app/krestiki-noliki" ]; then
         echo "FAILED: scripts/play.sh should have built the game, then said there is no display" >&2

@@ -27,8 +27,8 @@ cases=(
 configure() { # expected outcome, CMake code; prints what went wrong, if anything
     local build=$work/build-$3
     # shellcheck disable=SC2016 # for CMake to expand
-    printf 'cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL cmake_language EVAL CODE [[%s]])\n' \
-        "$2" >"$build.cmake"
+    printf '%s\n' 'cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR}' \
+        "CALL cmake_language EVAL CODE [[$2]])" >"$build.cmake"
     if cmake -S "$work/Qt/krestiki-noliki" -B "$build" -DKN_BUILD_APP=OFF -DBUILD_TESTING=OFF \
         -DCMAKE_PROJECT_INCLUDE="$build.cmake" >"$build.log" 2>&1; then
         [ "$1" = configures ] || echo "not refused: $2"

@@ -16,6 +16,7 @@ endmacro()
 function(kn_require_program variable names debian_package)
     find_program(${variable} NAMES ${names})
     if(NOT ${variable})
+        list(JOIN names " or " names)
         message(FATAL_ERROR "${names} not found: it comes with the Debian package "
             "${debian_package} (apt-get install ${debian_package})")
     endif()

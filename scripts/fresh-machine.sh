@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/deps.sh debootstrap
+
 suite=bookworm
 cache=${KN_FRESH_CACHE:-/var/cache/krestiki-noliki-fresh}
 arch=$(dpkg --print-architecture)

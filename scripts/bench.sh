@@ -4,7 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DKN_BUILD_BENCHMARKS=ON -DKN_BUILD_APP=ON
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKN_BUILD_BENCHMARKS=ON \
+    -DKN_BUILD_APP=ON
 cmake --build build-bench --parallel "$(nproc)"
 echo "==> The rules"
 build-bench/bench/game_bench

@@ -10,8 +10,19 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "==> Installing missing Debian packages: ${missing[*]}"
+echo "    (waiting up to 10 minutes for any other apt or dpkg at work, such as unattended upgrades)"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+
+# apt-get install waits for dpkg's lock by itself; update does not wait for the lists' lock.
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+for _ in $(seq 120); do
+    "${apt[@]}" update -q 2>"$errors" && break
+    grep -q "Could not get lock" "$errors" || break
+    sleep 5
+done
+cat "$errors" >&2
+grep -q "^E:" "$errors" && exit 100
+"${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced. start_xvfb [WIDTHxHEIGHT] starts a virtual X server on a display that is free,
 # waits until it is ready, exports DISPLAY and leaves its process id in XVFB_PID.
 start_xvfb() {
@@ -5,6 +6,7 @@ start_xvfb() {
     ready=$(mktemp)
     # Xvfb writes the display's number to this descriptor once it accepts clients.
     Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$ready" 2>/dev/null &
+    # shellcheck disable=SC2034 # read by the caller
     XVFB_PID=$!
     for _ in $(seq 100); do [ -s "$ready" ] && break; sleep 0.1; done
     [ -s "$ready" ] || { echo "Xvfb did not start" >&2; rm -f "$ready"; return 1; }

@@ -6,6 +6,7 @@ game=$1
 here=$(dirname "$0")
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
+# shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
 start_xvfb
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT

@@ -12,9 +12,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
     bin/krestiki-noliki
-    share/applications/$id.desktop
-    share/metainfo/$id.metainfo.xml
-    share/icons/hicolor/scalable/apps/$id.svg
+    "share/applications/$id.desktop"
+    "share/metainfo/$id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$id.svg"
     share/man/man6/krestiki-noliki.6.gz
     share/doc/krestiki-noliki/copyright
     share/doc/krestiki-noliki/changelog.gz

@@ -1,0 +1,23 @@
+# What the build takes from the system stops the configure, when missing, with the name of the
+# Debian package that brings it: a newcomer knows what to install.
+
+# kn_require_package(<Debian package> <find_package arguments>...)
+macro(kn_require_package debian_package name)
+    find_package(${name} ${ARGN} QUIET)
+    if(NOT ${name}_FOUND)
+        set(kn_missing ${name} ${ARGN})
+        list(JOIN kn_missing " " kn_missing)
+        message(FATAL_ERROR "${kn_missing} not found: it comes with the Debian package "
+            "${debian_package} (apt-get install ${debian_package})")
+    endif()
+endmacro()
+
+# kn_require_program(<variable> <program or list of names> <Debian package>)
+function(kn_require_program variable names debian_package)
+    find_program(${variable} NAMES ${names})
+    if(NOT ${variable})
+        list(JOIN names " or " names)
+        message(FATAL_ERROR "${names} not found: it comes with the Debian package "
+            "${debian_package} (apt-get install ${debian_package})")
+    endif()
+endfunction()

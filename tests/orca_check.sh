@@ -9,6 +9,7 @@ home=$(mktemp -d)
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
     XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/runtime GSETTINGS_BACKEND=memory
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
 start_xvfb
 trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$home"' EXIT

@@ -8,10 +8,12 @@ game=$1
 here=$(dirname "$0")
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
+# shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
 start_xvfb
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export QT_QPA_PLATFORM=xcb
+# shellcheck disable=SC2016 # the inner shell expands them
 dbus-run-session -- bash -c '
     set -uo pipefail
     title="Крестики-нолики"

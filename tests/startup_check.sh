@@ -13,6 +13,8 @@ source "$here/../scripts/xvfb.sh"
 start_xvfb
 trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 export QT_QPA_PLATFORM=xcb
+# xdotool matches the Cyrillic title only in a UTF-8 locale, which a bare environment lacks.
+export LC_ALL=C.UTF-8
 # shellcheck disable=SC2016 # the inner shell expands them
 dbus-run-session -- bash -c '
     set -uo pipefail
@@ -36,7 +38,9 @@ dbus-run-session -- bash -c '
 
     wait_for_windows 1 || fail "no window titled $title"
     main=$(windows)
-    xprop -id "$main" _NET_WM_ICON | grep -q "Icon (32 x 32)" || fail "the window has no icon"
+    has_icon() { xprop -id "$main" _NET_WM_ICON 2>/dev/null | grep -q "Icon (32 x 32)"; }
+    for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+    has_icon || fail "the window has no icon"
     echo "the window is titled $title and shows the icon"
 
     # Cells 1, 8 and 7, then 9 wins the game and brings up the message box.

@@ -2,6 +2,7 @@
 // what the window and its form description need, and nothing more.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -81,7 +82,7 @@ private:
 
 // A top-level form. OuterGeometry places and sizes the whole frame, title bar included; a button
 // accelerator also answers its letter typed without Alt.
-class TForm : public QWidget {
+class TForm : public QWidget, private QAbstractNativeEventFilter {
     Q_OBJECT
     Q_PROPERTY(QRect OuterGeometry READ OuterGeometry WRITE SetOuterGeometry)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
@@ -95,6 +96,10 @@ public:
     int FontHeight() const { return font().pixelSize(); }
     void SetFontHeight(int pixels);
 
+    // The first show waits, briefly, for the window manager to tell the frame's widths, so that
+    // the window is mapped at its outer size at once.
+    void setVisible(bool visible) override;
+
 signals:
     // Once the form description has been read, before the form is first shown.
     void Create();
@@ -104,8 +109,17 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool AskFrameExtents();
+    QMargins FrameExtents() const;
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override;
+    void ShowAtFrameExtents(const QMargins &frame);
+    void ApplyFrameExtents(const QMargins &frame);
+
     QRect Outer;
     bool OuterSizeApplied = false;
+    bool FrameExtentsAsked = false;
+    bool AwaitingFrameExtents = false;
+    std::uint32_t FrameExtentsAtom = 0;
 };
 
 // The program: its title, its icon and the one main form.

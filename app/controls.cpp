@@ -371,10 +371,6 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     QAccessible::installFactory(TLabelAccessible::Create);
-    // The faces the form names, where they are missing: the nearest sans-serif and bold
-    // monospaced faces at the same pixel heights.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QIcon icon;
     for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/krestiki-noliki-%1.png").arg(size));

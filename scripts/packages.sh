@@ -1,6 +1,6 @@
 # The Debian packages each task needs; sourced by the other scripts.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev
-    fonts-liberation)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev fonts-liberation
+    fonts-freefont-ttf)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb xauth
     dbus-bin dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland)
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon xfwm4 openbox)

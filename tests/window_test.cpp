@@ -251,7 +251,7 @@ private slots:
 
         for (int k = 1; k <= 9; ++k) {
             const QFontInfo font(Cell(k)->font());
-            QCOMPARE(font.family(), QStringLiteral("Liberation Mono"));
+            QCOMPARE(font.family(), QStringLiteral("FreeMono"));
             QVERIFY(font.bold());
             QCOMPARE(font.pixelSize(), 47);
             QCOMPARE(Cell(k)->palette().color(QPalette::Disabled, QPalette::Window),

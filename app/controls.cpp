@@ -21,6 +21,9 @@
 
 namespace {
 
+// data/icons/krestiki-noliki-32.png, by "convert krestiki-noliki-32.png xpm:-".
+#include "MAINICON.xpm"
+
 void SetPixelHeight(QWidget &widget, int pixels) {
     QFont font = widget.font();
     font.setPixelSize(pixels);
@@ -371,10 +374,9 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     QAccessible::installFactory(TLabelAccessible::Create);
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/krestiki-noliki-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    // One image of 32 by 32 pixels, held as XPM: reading a PNG would first look through every
+    // image format plugin, before the first frame.
+    QApplication::setWindowIcon(QIcon(QPixmap(MainIcon)));
     QApplication::setApplicationVersion(QStringLiteral(KN_VERSION));
     // Lets the desktop match the window to its launcher entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(KN_APP_ID));

@@ -9,8 +9,10 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWindow>
+#include <qdrawutil.h>
 
 #include <xcb/xcb.h>
 
@@ -374,6 +376,7 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     QAccessible::installFactory(TLabelAccessible::Create);
+    QApplication::setStyle(new TGroupBoxStyle);
     // One image of 32 by 32 pixels, held as XPM: reading a PNG would first look through every
     // image format plugin, before the first frame.
     QApplication::setWindowIcon(QIcon(QPixmap(MainIcon)));
@@ -389,6 +392,46 @@ void TApplication::SetTitle(const QString &title) {
 int TApplication::Run() {
     MainForm->show();
     return QApplication::exec();
+}
+
+// The caption stands where the classic desktop draws it, at 8 pixels from the left, with room
+// for the line's gap; the frame's top line runs through its middle.
+QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                     SubControl part, const QWidget *widget) const {
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box || box->text.isEmpty() ||
+        (box->subControls & SC_GroupBoxCheckBox))
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    const QSize text = box->fontMetrics.size(Qt::TextShowMnemonic, box->text);
+    const QRect caption(CaptionLeft - CaptionGap, 0, text.width() + 2 * CaptionGap, text.height());
+    switch (part) {
+    case SC_GroupBoxLabel: return caption;
+    case SC_GroupBoxFrame: return box->rect.adjusted(0, caption.center().y(), 0, 0);
+    default: return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+}
+
+void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                        QPainter *painter, const QWidget *widget) const {
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box || box->text.isEmpty() ||
+        (box->subControls & SC_GroupBoxCheckBox)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    if (box->subControls & SC_GroupBoxFrame) {
+        // Etched, as the classic desktop draws it; the styles' own frames keep room above
+        // themselves for the caption.
+        painter->save();
+        painter->setClipRegion(QRegion(box->rect).subtracted(caption));
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget),
+                       box->palette, true, 1, 0);
+        painter->restore();
+    }
+    if (box->subControls & SC_GroupBoxLabel)
+        drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
+                     box->state & State_Enabled, box->text, QPalette::WindowText);
 }
 
 void ShowMessage(const QString &text) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -120,6 +121,20 @@ private:
     bool FrameExtentsAsked = false;
     bool AwaitingFrameExtents = false;
     std::uint32_t FrameExtentsAtom = 0;
+};
+
+// The look of a classic group box: the caption sits on the frame's top line, which is broken
+// behind it. Everything else is the application's own style.
+class TGroupBoxStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override;
+
+private:
+    static constexpr int CaptionLeft = 8;
+    static constexpr int CaptionGap = 2;
 };
 
 // The program: its title, its icon and the one main form.

@@ -552,6 +552,38 @@ private slots:
             QVERIFY(item->width() >= item->sizeHint().width());
     }
 
+    // The group captions stand on the frame's top line, which is broken behind them: the line
+    // runs through the caption's height, beside it but not under it.
+    void captionsOnFrameLine() {
+        for (QGroupBox *box :
+             std::initializer_list<QGroupBox *>{Form->RadioGroup1, Form->GroupBox1}) {
+            const QImage image = box->grab().toImage();
+            const qreal scale = image.devicePixelRatio();
+            const auto at = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * scale); };
+            const int clear = box->width() - 20; // right of the caption, left of the frame's edge
+            const QColor background = at(box->width() - 4, box->height() / 2);
+            int line = -1;
+            for (int y = 0; y < box->height() / 2 && line < 0; ++y)
+                if (at(clear, y) != background)
+                    line = y;
+            const int left = 8;
+            const int right = left + box->fontMetrics().horizontalAdvance(box->title());
+            int textTop = -1;
+            int textBottom = -1;
+            for (int y = 0; y < box->height() / 2; ++y)
+                for (int x = left; x < right; ++x)
+                    if (at(x, y).lightness() < 100) {
+                        textTop = textTop < 0 ? y : textTop;
+                        textBottom = y;
+                    }
+            const QString name = box->objectName();
+            QVERIFY2(textTop < line && line < textBottom, qPrintable(name));
+            QVERIFY2(at(left / 2, line) == at(clear, line), qPrintable(name));
+            QVERIFY2(at(left - 1, line) == background, qPrintable(name));
+            QVERIFY2(at(right + 1, line) == background, qPrintable(name));
+        }
+    }
+
     void shrunkWindowScrolls() {
         Form->resize(200, 150);
         QTRY_VERIFY(Form->ClientArea->horizontalScrollBar()->isVisible());

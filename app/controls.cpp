@@ -294,7 +294,8 @@ bool TForm::AskFrameExtents() {
     return true;
 }
 
-// The frame's widths that the window manager has set on the window, null while it has not.
+// The frame's widths that the window manager has set on the window, in the screen's pixels; null
+// while it has not.
 QMargins TForm::FrameExtents() const {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const auto extents = WindowProperty(x11->connection(), static_cast<xcb_window_t>(winId()),
@@ -328,10 +329,16 @@ void TForm::ShowAtFrameExtents(const QMargins &frame) {
     QWidget::setVisible(true);
 }
 
-// The frame's top-left corner at the outer geometry's, so the client area's is inside it.
+// The frame's widths come in the screen's own pixels, which at a higher density are finer than
+// the form's; the client area is placed inside the frame whose corner is the outer geometry's.
 void TForm::ApplyFrameExtents(const QMargins &frame) {
     OuterSizeApplied = true;
-    setGeometry(Outer.marginsRemoved(frame));
+    const qreal ratio = windowHandle()->devicePixelRatio();
+    const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
+    const QPoint corner = Outer.topLeft() + QPoint(logical(frame.left()), logical(frame.top()));
+    const QSize outer = Outer.size() * ratio;
+    setGeometry(QRect(corner, QSize(logical(outer.width() - frame.left() - frame.right()),
+                                    logical(outer.height() - frame.top() - frame.bottom()))));
 }
 
 // Where the window manager has not told the frame's widths before the window was mapped, Qt

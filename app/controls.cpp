@@ -383,6 +383,7 @@ TApplication::~TApplication() = default;
 
 void TApplication::Initialize() {
     QAccessible::installFactory(TLabelAccessible::Create);
+    // Group boxes as the classic desktop draws them, with their captions on the frame.
     QApplication::setStyle(new TGroupBoxStyle);
     // One image of 32 by 32 pixels, held as XPM: reading a PNG would first look through every
     // image format plugin, before the first frame.

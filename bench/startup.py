@@ -6,12 +6,14 @@ Everything runs on a virtual X server on a free display, with one session bus fo
 first with no window manager and then under each window manager named. The DAMAGE extension on
 the root window reports every drawing on the screen, whoever draws it and however early; the
 first one inside the program's own window is its first frame. The two programs take turns, so
-any drift of the machine falls on both, and the figures are medians of the ratios per round.
+any drift of the machine falls on both, and the figures are medians of the ratios per round,
+with a bootstrap interval that shows how far the noise of the machine could move them.
 
 Usage: startup.py [--rounds N] [--wm none,xfwm4,openbox] [--timeout S] PROGRAM YARDSTICK
 """
 import argparse
 import os
+import random
 import select
 import shutil
 import signal
@@ -200,11 +202,22 @@ def report(label, programs, runs):
         memory = [r[1] for r in runs[name]]
         print(f"   {os.path.basename(name):18} first frame {statistics.median(times):6.1f} ms"
               f"   peak memory {statistics.median(memory):5.1f} MiB   (medians)")
-    time_ratio = statistics.median(a[0] / b[0] for a, b in zip(runs[program], runs[yardstick]))
-    memory_ratio = statistics.median(a[1] / b[1] for a, b in zip(runs[program], runs[yardstick]))
+    pairs = list(zip(runs[program], runs[yardstick]))
+    time_ratios = [a[0] / b[0] for a, b in pairs]
+    memory_ratios = [a[1] / b[1] for a, b in pairs]
     print(f"   {os.path.basename(program)} / {os.path.basename(yardstick)}, median of the "
-          f"ratios per round: first frame {time_ratio:.3f}, peak memory {memory_ratio:.3f}")
-    return time_ratio, memory_ratio
+          f"ratios per round (95% interval):")
+    for name, ratios in (("first frame", time_ratios), ("peak memory", memory_ratios)):
+        low, high = median_interval(ratios)
+        print(f"      {name:12} {statistics.median(ratios):.3f}   ({low:.3f} to {high:.3f})")
+
+
+def median_interval(values, resamples=2000):
+    """A bootstrap 95% interval of the median: how far the machine's noise lets it move."""
+    pick = random.Random(1)
+    medians = sorted(statistics.median(pick.choices(values, k=len(values)))
+                     for _ in range(resamples))
+    return medians[int(0.025 * resamples)], medians[int(0.975 * resamples) - 1]
 
 
 def main():

@@ -10,8 +10,18 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOption>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <qdrawutil.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -88,6 +98,30 @@ QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {
         return new QAccessibleWidget(form, QAccessible::Window);
     return nullptr;
 }
+
+xcb_get_property_cookie_t RequestProperty(xcb_connection_t *connection, xcb_window_t window,
+                                          xcb_atom_t property, xcb_atom_t type) {
+    return xcb_get_property(connection, 0, window, property, type, 0, 1024);
+}
+
+// The 32-bit values of a window's property on the X server; empty if it has none.
+std::vector<std::uint32_t> PropertyValues(xcb_connection_t *connection,
+                                          xcb_get_property_cookie_t cookie) {
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32)
+        return {};
+    const auto *values = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+std::vector<std::uint32_t> WindowProperty(xcb_connection_t *connection, xcb_window_t window,
+                                          xcb_atom_t property, xcb_atom_t type) {
+    return PropertyValues(connection, RequestProperty(connection, window, property, type));
+}
+
+// How long the first show waits for a window manager that says it tells the frame's size.
+constexpr int FrameExtentsWaitMs = 100;
 
 } // namespace
 
@@ -187,12 +221,137 @@ void TForm::SetOuterGeometry(const QRect &outer) {
     OuterSizeApplied = false;
     move(outer.topLeft());
     resize(outer.size());
+    // Asked now, the window manager answers while the rest of the form is built.
+    FrameExtentsAsked = AskFrameExtents();
 }
 
 void TForm::SetFontHeight(int pixels) { SetPixelHeight(*this, pixels); }
 
-// The window manager tells the frame's margins only once the window is mapped; then the outer
-// size can be honoured.
+void TForm::setVisible(bool visible) {
+    if (visible && AwaitingFrameExtents)
+        return;
+    if (visible && FrameExtentsAsked && !OuterSizeApplied && !isVisible()) {
+        const QMargins frame = FrameExtents();
+        if (frame.isNull()) {
+            // Not answered yet: the answer or, from a window manager that never answers, the
+            // timer shows the window.
+            AwaitingFrameExtents = true;
+            qApp->installNativeEventFilter(this);
+            QTimer::singleShot(FrameExtentsWaitMs, this, [this] { ShowAtFrameExtents({}); });
+            return;
+        }
+        ApplyFrameExtents(frame);
+    }
+    if (!visible && AwaitingFrameExtents) {
+        AwaitingFrameExtents = false;
+        qApp->removeNativeEventFilter(this);
+    }
+    QWidget::setVisible(visible);
+}
+
+// On X11, asks a running window manager that offers it for the frame's widths on the window,
+// which is created for that and stays unmapped. False where nobody will answer.
+bool TForm::AskFrameExtents() {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    const auto window = static_cast<xcb_window_t>(winId());
+
+    // Every request goes out before the first answer is awaited, so each step is one round trip.
+    const char *const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
+                                 "_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS"};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
+    const auto treeCookie = xcb_query_tree(connection, window);
+    xcb_atom_t atoms[std::size(names)];
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, treeCookie, nullptr), &std::free);
+    const auto [checkAtom, supportedAtom, requestAtom, extentsAtom] = atoms;
+    if (!tree || std::find(std::begin(atoms), std::end(atoms), XCB_ATOM_NONE) != std::end(atoms))
+        return false;
+    const xcb_window_t root = tree->root;
+
+    // A window manager that runs names on the root a window that names itself; one that has
+    // ended may have left the root's properties behind.
+    const auto check = WindowProperty(connection, root, checkAtom, XCB_ATOM_WINDOW);
+    if (check.empty())
+        return false;
+    const auto checkCookie = RequestProperty(connection, check[0], checkAtom, XCB_ATOM_WINDOW);
+    const auto supportedCookie = RequestProperty(connection, root, supportedAtom, XCB_ATOM_ATOM);
+    const auto supported = PropertyValues(connection, supportedCookie);
+    if (PropertyValues(connection, checkCookie) != check ||
+        std::find(supported.begin(), supported.end(), requestAtom) == supported.end())
+        return false;
+
+    FrameExtentsAtom = extentsAtom;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = requestAtom;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&request));
+    xcb_flush(connection);
+    return true;
+}
+
+// The frame's widths that the window manager has set on the window, in the screen's pixels; null
+// while it has not.
+QMargins TForm::FrameExtents() const {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const auto extents = WindowProperty(x11->connection(), static_cast<xcb_window_t>(winId()),
+                                        FrameExtentsAtom, XCB_ATOM_CARDINAL);
+    if (extents.size() != 4)
+        return {};
+    // Left, right, top, bottom.
+    return {static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+            static_cast<int>(extents[1]), static_cast<int>(extents[3])};
+}
+
+bool TForm::nativeEventFilter(const QByteArray &type, void *message, qintptr *) {
+    if (type != "xcb_generic_event_t")
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+    if (notify->window == winId() && notify->atom == FrameExtentsAtom)
+        ShowAtFrameExtents(FrameExtents());
+    return false; // Qt takes note of the frame as well
+}
+
+void TForm::ShowAtFrameExtents(const QMargins &frame) {
+    if (!AwaitingFrameExtents)
+        return;
+    AwaitingFrameExtents = false;
+    qApp->removeNativeEventFilter(this);
+    if (!frame.isNull())
+        ApplyFrameExtents(frame);
+    QWidget::setVisible(true);
+}
+
+// The frame's widths come in the screen's own pixels, which at a higher density are finer than
+// the form's; the client area is placed inside the frame whose corner is the outer geometry's.
+void TForm::ApplyFrameExtents(const QMargins &frame) {
+    OuterSizeApplied = true;
+    const qreal ratio = windowHandle()->devicePixelRatio();
+    const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
+    const QPoint corner = Outer.topLeft() + QPoint(logical(frame.left()), logical(frame.top()));
+    const QSize outer = Outer.size() * ratio;
+    setGeometry(QRect(corner, QSize(logical(outer.width() - frame.left() - frame.right()),
+                                    logical(outer.height() - frame.top() - frame.bottom()))));
+}
+
+// Where the window manager has not told the frame's widths before the window was mapped, Qt
+// learns them once it is; then the outer size can be honoured.
 bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     const auto type = event->type();
@@ -227,7 +386,11 @@ TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
 
 // Only what every program needs: a program's own icon and version come with the program itself,
 // taken up as the application object is created.
-void TApplication::Initialize() { QAccessible::installFactory(AccessibleControl); }
+void TApplication::Initialize() {
+    QAccessible::installFactory(AccessibleControl);
+    // Group boxes as the classic desktop draws them, with their captions on the frame.
+    QApplication::setStyle(new TGroupBoxStyle);
+}
 
 void TApplication::SetTitle(const QString &title) {
     QApplication::setApplicationDisplayName(title);
@@ -236,6 +399,46 @@ void TApplication::SetTitle(const QString &title) {
 int TApplication::Run() {
     MainForm->show();
     return QApplication::exec();
+}
+
+// The caption stands where the classic desktop draws it, at 8 pixels from the left, with room
+// for the line's gap; the frame's top line runs through its middle.
+QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                     SubControl part, const QWidget *widget) const {
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box || box->text.isEmpty() ||
+        (box->subControls & SC_GroupBoxCheckBox))
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    const QSize text = box->fontMetrics.size(Qt::TextShowMnemonic, box->text);
+    const QRect caption(CaptionLeft - CaptionGap, 0, text.width() + 2 * CaptionGap, text.height());
+    switch (part) {
+    case SC_GroupBoxLabel: return caption;
+    case SC_GroupBoxFrame: return box->rect.adjusted(0, caption.center().y(), 0, 0);
+    default: return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+}
+
+void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                        QPainter *painter, const QWidget *widget) const {
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box || box->text.isEmpty() ||
+        (box->subControls & SC_GroupBoxCheckBox)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+    if (box->subControls & SC_GroupBoxFrame) {
+        // Etched, as the classic desktop draws it; the styles' own frames keep room above
+        // themselves for the caption.
+        painter->save();
+        painter->setClipRegion(QRegion(box->rect).subtracted(caption));
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget),
+                       box->palette, true, 1, 0);
+        painter->restore();
+    }
+    if (box->subControls & SC_GroupBoxLabel)
+        drawItemText(painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, box->palette,
+                     box->state & State_Enabled, box->text, QPalette::WindowText);
 }
 
 void ShowMessage(const QString &text) {

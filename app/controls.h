@@ -2,10 +2,12 @@
 // what the window and its form description need, and nothing more.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
@@ -77,7 +79,7 @@ private:
 
 // A top-level form. OuterGeometry places and sizes the whole frame, title bar included; a button
 // accelerator also answers its letter typed without Alt.
-class TForm : public QWidget {
+class TForm : public QWidget, private QAbstractNativeEventFilter {
     Q_OBJECT
     Q_PROPERTY(QRect OuterGeometry READ OuterGeometry WRITE SetOuterGeometry)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
@@ -91,6 +93,10 @@ public:
     int FontHeight() const { return font().pixelSize(); }
     void SetFontHeight(int pixels);
 
+    // The first show waits, briefly, for the window manager to tell the frame's widths, so that
+    // the window is mapped at its outer size at once.
+    void setVisible(bool visible) override;
+
 signals:
     // Once the form description has been read, before the form is first shown.
     void Create();
@@ -100,8 +106,31 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool AskFrameExtents();
+    QMargins FrameExtents() const;
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override;
+    void ShowAtFrameExtents(const QMargins &frame);
+    void ApplyFrameExtents(const QMargins &frame);
+
     QRect Outer;
     bool OuterSizeApplied = false;
+    bool FrameExtentsAsked = false;
+    bool AwaitingFrameExtents = false;
+    std::uint32_t FrameExtentsAtom = 0;
+};
+
+// The look of a classic group box: the caption sits on the frame's top line, which is broken
+// behind it. Everything else is the application's own style.
+class TGroupBoxStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
+                         const QWidget *widget) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override;
+
+private:
+    static constexpr int CaptionLeft = 8;
+    static constexpr int CaptionGap = 2;
 };
 
 // The program: its title and its one main form.

@@ -10,4 +10,6 @@ cmake --build build-bench --parallel "$(nproc)"
 echo "==> The rules"
 build-bench/bench/game_bench
 echo "==> Start-up of the window, against a minimal Qt window with the same controls"
-bench/startup.py build-bench/app/krestiki-noliki build-bench/bench/minimal_window
+# Exec to the first frame drawn, with no window manager and under two real ones.
+bench/startup.py --wm none,xfwm4,openbox build-bench/app/krestiki-noliki \
+    build-bench/bench/minimal_window

@@ -4,6 +4,8 @@
 # density (QT_SCALE_FACTOR) and the shots go to docs/screenshots/scale-2/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# One session bus for the window manager and the game, ended with the script.
+[ -n "${KN_SESSION_BUS:-}" ] || exec env KN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 source scripts/packages.sh
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
 cmake -S . -B build >/dev/null
@@ -19,7 +21,7 @@ source scripts/xvfb.sh
 start_xvfb 1920x1200
 pids=("$XVFB_PID")
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-dbus-run-session -- xfwm4 --compositor=off >/dev/null 2>&1 &
+xfwm4 --compositor=off >/dev/null 2>&1 &
 pids+=($!)
 sleep 1.5
 QT_SCALE_FACTOR=$scale build/app/krestiki-noliki &
@@ -34,6 +36,7 @@ geometry() { # left, top, width and height of a window, or of its frame with -fr
 read -r x y _ _ < <(geometry -id "$window")
 frame=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')
 read -r fx fy fw fh < <(geometry -id "$frame")
+echo "frame at $fx,$fy, ${fw}x$fh"
 
 shot() { # the frame of the window, a margin round it for a message box over it
     sleep 0.5

@@ -147,7 +147,7 @@ private slots:
 
         for (int k = 1; k <= 9; ++k) {
             const QFontInfo font(Cell(k)->font());
-            QVERIFY(font.fixedPitch());
+            QCOMPARE(font.family(), QStringLiteral("FreeMono"));
             QVERIFY(font.bold());
             QCOMPARE(font.pixelSize(), 47);
             QCOMPARE(Cell(k)->palette().color(QPalette::Disabled, QPalette::Window),
@@ -619,6 +619,38 @@ private slots:
                 control->parentWidget()->mapTo(Form->ClientContents, QPoint(0, 0)))));
         for (QRadioButton *item : Form->RadioGroup1->findChildren<QRadioButton *>())
             QVERIFY(item->width() >= item->sizeHint().width());
+    }
+
+    // The group captions stand on the frame's top line, which is broken behind them: the line
+    // runs through the caption's height, beside it but not under it.
+    void captionsOnFrameLine() {
+        for (QGroupBox *box :
+             std::initializer_list<QGroupBox *>{Form->RadioGroup1, Form->GroupBox1}) {
+            const QImage image = box->grab().toImage();
+            const qreal scale = image.devicePixelRatio();
+            const auto at = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * scale); };
+            const int clear = box->width() - 20; // right of the caption, left of the frame's edge
+            const QColor background = at(box->width() - 4, box->height() / 2);
+            int line = -1;
+            for (int y = 0; y < box->height() / 2 && line < 0; ++y)
+                if (at(clear, y) != background)
+                    line = y;
+            const int left = 8;
+            const int right = left + box->fontMetrics().horizontalAdvance(box->title());
+            int textTop = -1;
+            int textBottom = -1;
+            for (int y = 0; y < box->height() / 2; ++y)
+                for (int x = left; x < right; ++x)
+                    if (at(x, y).lightness() < 100) {
+                        textTop = textTop < 0 ? y : textTop;
+                        textBottom = y;
+                    }
+            const QString name = box->objectName();
+            QVERIFY2(textTop < line && line < textBottom, qPrintable(name));
+            QVERIFY2(at(left / 2, line) == at(clear, line), qPrintable(name));
+            QVERIFY2(at(left - 1, line) == background, qPrintable(name));
+            QVERIFY2(at(right + 1, line) == background, qPrintable(name));
+        }
     }
 
     void shrunkWindowScrolls() {

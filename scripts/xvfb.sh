@@ -14,3 +14,12 @@ start_xvfb() {
     export DISPLAY
     rm -f "$ready"
 }
+
+# start_test_display [WIDTHxHEIGHT]: a private runtime folder and a virtual X server for one
+# check, both gone when the script exits.
+start_test_display() {
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    start_xvfb "$@"
+    trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+}

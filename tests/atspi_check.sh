@@ -4,11 +4,8 @@
 set -euo pipefail
 game=$1
 here=$(dirname "$0")
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
 # shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
-start_xvfb
-trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_test_display
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- /usr/bin/python3 "$here/atspi_check.py" "$game" 2>&1

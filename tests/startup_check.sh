@@ -6,12 +6,9 @@
 set -euo pipefail
 game=$1
 here=$(dirname "$0")
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR=$(mktemp -d)
 # shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
-start_xvfb
-trap 'kill "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+start_test_display
 export QT_QPA_PLATFORM=xcb
 # xdotool matches the Cyrillic title only in a UTF-8 locale, which a bare environment lacks.
 export LC_ALL=C.UTF-8

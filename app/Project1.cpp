@@ -1,9 +1,11 @@
 #include "Unit1.h"
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char **argv) {
     TApplication Application(argc, argv);
     Application.Initialize();
-    Application.SetTitle(QStringLiteral("Крестики-нолики"));
+    Application.SetTitle(u"Крестики-нолики"_s);
     Application.CreateForm(Form1);
     return Application.Run();
 }

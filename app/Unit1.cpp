@@ -4,6 +4,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
@@ -61,9 +63,9 @@ void TForm1::Button1Click() {
     PendingNews.clear();
     // The choice of who opens counts only here, at the start of a game.
     if (RadioGroup1->ItemIndex() == 1)
-        ComputerReply(QStringLiteral("Новая игра, первый ход компьютера."));
+        ComputerReply(u"Новая игра, первый ход компьютера."_s);
     else
-        Announcement->Announce(QStringLiteral("Новая игра, первый ход ваш."));
+        Announcement->Announce(u"Новая игра, первый ход ваш."_s);
 }
 
 void TForm1::Label1Click() { HumanMove(1); }
@@ -82,9 +84,9 @@ void TForm1::HumanMove(int cell) {
     if (!TakesInput())
         return;
     Board[cell] = Human;
-    CellLabel(cell)->SetCaption(QStringLiteral("X"));
+    CellLabel(cell)->SetCaption(u"X"_s);
     CellLabel(cell)->setEnabled(false);
-    ComputerReply(QStringLiteral("Вы: клетка %1.").arg(cell));
+    ComputerReply(u"Вы: клетка %1."_s.arg(cell));
 }
 
 // The computer answers even a click that completed the person's line; the result is asked
@@ -95,7 +97,7 @@ void TForm1::ComputerReply(QString news) {
     ShowComputerMarks();
     for (int cell = 1; cell <= 9; ++cell) {
         if (Board[cell] != before[cell])
-            news += QStringLiteral(" Компьютер: клетка %1.").arg(cell);
+            news += u" Компьютер: клетка %1."_s.arg(cell);
     }
     Announcement->Announce(news);
     switch (CheckGameEnd()) {
@@ -109,7 +111,7 @@ void TForm1::ComputerReply(QString news) {
 void TForm1::ShowComputerMarks() {
     for (int cell = 1; cell <= 9; ++cell) {
         if (Board[cell] == Computer) {
-            CellLabel(cell)->SetCaption(QStringLiteral("0"));
+            CellLabel(cell)->SetCaption(u"0"_s);
             CellLabel(cell)->setEnabled(false);
         }
     }
@@ -118,26 +120,25 @@ void TForm1::ShowComputerMarks() {
 // The score changes only once the person has closed the message.
 void TForm1::DeclareWinner(Cell winner) {
     if (winner == Human) {
-        ShowMessage(QStringLiteral("!!! Ты выиграл :( !!!"));
+        ShowMessage(u"!!! Ты выиграл :( !!!"_s);
         ++HumanWins;
     } else {
-        ShowMessage(QStringLiteral("!!! КОМП выиграл :) !!!"));
+        ShowMessage(u"!!! КОМП выиграл :) !!!"_s);
         ++ComputerWins;
     }
     for (int cell = 1; cell <= 9; ++cell)
         CellLabel(cell)->setEnabled(false);
     ShowHumanWins();
     ShowComputerWins();
-    AnnounceOnceActive(
-        (winner == Human ? QStringLiteral("Ты выиграл.") : QStringLiteral("Компьютер выиграл.")) +
-        ScoreNews());
+    AnnounceOnceActive((winner == Human ? u"Ты выиграл."_s : u"Компьютер выиграл."_s) +
+                       ScoreNews());
 }
 
 void TForm1::DeclareDraw() {
-    ShowMessage(QStringLiteral("!!! НИЧЬЯ !!!"));
+    ShowMessage(u"!!! НИЧЬЯ !!!"_s);
     ++Draws;
     ShowDraws();
-    AnnounceOnceActive(QStringLiteral("Ничья.") + ScoreNews());
+    AnnounceOnceActive(u"Ничья."_s + ScoreNews());
 }
 
 // The box may have cut the news of the last turn short: it is said again with the result.
@@ -150,16 +151,11 @@ void TForm1::AnnounceOnceActive(const QString &news) {
 }
 
 QString TForm1::ScoreNews() const {
-    return QStringLiteral(" Счет: %1, %2, %3.")
-        .arg(Label10->Caption(), Label11->Caption(), Label12->Caption());
+    return u" Счет: %1, %2, %3."_s.arg(Label10->Caption(), Label11->Caption(), Label12->Caption());
 }
 
-void TForm1::ShowHumanWins() {
-    Label10->SetCaption(QStringLiteral("Человек: ") + IntToStr(HumanWins));
-}
+void TForm1::ShowHumanWins() { Label10->SetCaption(u"Человек: "_s + IntToStr(HumanWins)); }
 
-void TForm1::ShowComputerWins() {
-    Label11->SetCaption(QStringLiteral("Компьютер: ") + IntToStr(ComputerWins));
-}
+void TForm1::ShowComputerWins() { Label11->SetCaption(u"Компьютер: "_s + IntToStr(ComputerWins)); }
 
-void TForm1::ShowDraws() { Label12->SetCaption(QStringLiteral("Ничья: ") + IntToStr(Draws)); }
+void TForm1::ShowDraws() { Label12->SetCaption(u"Ничья: "_s + IntToStr(Draws)); }

@@ -23,6 +23,8 @@
 #include <cstring>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 void SetPixelHeight(QWidget &widget, int pixels) {
@@ -48,8 +50,7 @@ public:
         const QString caption = Label()->Caption();
         if (!Label()->TakesClicks())
             return caption;
-        return Label()->accessibleName() + QStringLiteral(": ") +
-               (caption.isEmpty() ? QStringLiteral("пусто") : caption);
+        return Label()->accessibleName() + u": "_s + (caption.isEmpty() ? u"пусто"_s : caption);
     }
 
     QStringList actionNames() const override {

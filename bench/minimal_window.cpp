@@ -7,26 +7,28 @@
 #include <QRadioButton>
 #include <QWidget>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Крестики-нолики"));
+    window.setWindowTitle(u"Крестики-нолики"_s);
     window.resize(411, 299);
     for (int k = 0; k < 9; ++k) {
         auto *cell = new QLabel(&window);
         cell->setGeometry(32 + 64 * (k % 3), 24 + 64 * (k / 3), 49, 49);
     }
-    auto *button = new QPushButton(QStringLiteral("&Новая игра"), &window);
+    auto *button = new QPushButton(u"&Новая игра"_s, &window);
     button->setGeometry(56, 216, 129, 33);
-    auto *radios = new QGroupBox(QStringLiteral("Первый ход"), &window);
+    auto *radios = new QGroupBox(u"Первый ход"_s, &window);
     radios->setGeometry(224, 24, 145, 81);
-    (new QRadioButton(QStringLiteral("Человек"), radios))->setGeometry(8, 15, 129, 30);
-    (new QRadioButton(QStringLiteral("Компьютер"), radios))->setGeometry(8, 45, 129, 30);
-    auto *score = new QGroupBox(QStringLiteral("Счет"), &window);
+    (new QRadioButton(u"Человек"_s, radios))->setGeometry(8, 15, 129, 30);
+    (new QRadioButton(u"Компьютер"_s, radios))->setGeometry(8, 45, 129, 30);
+    auto *score = new QGroupBox(u"Счет"_s, &window);
     score->setGeometry(224, 120, 145, 81);
-    (new QLabel(QStringLiteral("Человек: 0"), score))->move(8, 21);
-    (new QLabel(QStringLiteral("Компьютер: 0"), score))->move(8, 37);
-    (new QLabel(QStringLiteral("Ничья: 0"), score))->move(8, 53);
+    (new QLabel(u"Человек: 0"_s, score))->move(8, 21);
+    (new QLabel(u"Компьютер: 0"_s, score))->move(8, 37);
+    (new QLabel(u"Ничья: 0"_s, score))->move(8, 53);
     window.show();
     return app.exec();
 }

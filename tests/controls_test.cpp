@@ -9,6 +9,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TApplication *Application = nullptr;
@@ -55,9 +57,9 @@ private slots:
     void markIsEngravedWhileDisabled_data() {
         QTest::addColumn<QString>("mark");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("X enabled") << QStringLiteral("X") << true;
-        QTest::newRow("X disabled") << QStringLiteral("X") << false;
-        QTest::newRow("0 disabled") << QStringLiteral("0") << false;
+        QTest::newRow("X enabled") << u"X"_s << true;
+        QTest::newRow("X disabled") << u"X"_s << false;
+        QTest::newRow("0 disabled") << u"0"_s << false;
     }
 
     // A disabled mark stays dark on the silver, with a light copy one pixel down and right.
@@ -69,7 +71,7 @@ private slots:
         palette.setColor(QPalette::Window, Silver);
         cell.setPalette(palette);
         cell.setAutoFillBackground(true);
-        QFont font(QStringLiteral("Liberation Mono"));
+        QFont font(u"Liberation Mono"_s);
         font.setBold(true);
         font.setPixelSize(47);
         cell.setFont(font);
@@ -93,7 +95,7 @@ private slots:
             // Antialiased edges may tip either class by a pixel.
             const QPoint shift = ink.LightBox.bottomRight() - ink.DarkBox.bottomRight();
             QVERIFY2(qAbs(shift.x() - scale) <= 1 && qAbs(shift.y() - scale) <= 1,
-                     qPrintable(QStringLiteral("%1,%2").arg(shift.x()).arg(shift.y())));
+                     qPrintable(u"%1,%2"_s.arg(shift.x()).arg(shift.y())));
             QVERIFY(ink.LightBox.top() >= ink.DarkBox.top());
             QVERIFY(ink.LightBox.left() >= ink.DarkBox.left());
         }
@@ -107,8 +109,7 @@ private slots:
         label.move(8, 37);
         int width = 0;
         for (const QString &caption :
-             {QStringLiteral("Компьютер: 0"), QStringLiteral("Компьютер: 10"),
-              QStringLiteral("Компьютер: 100")}) {
+             {u"Компьютер: 0"_s, u"Компьютер: 10"_s, u"Компьютер: 100"_s}) {
             label.SetCaption(caption);
             QCOMPARE(label.pos(), QPoint(8, 37));
             QVERIFY(label.width() >= label.fontMetrics().horizontalAdvance(caption));
@@ -117,7 +118,7 @@ private slots:
             width = label.width();
         }
         label.SetAutoSize(false);
-        label.SetCaption(QStringLiteral("Компьютер: 1000"));
+        label.SetCaption(u"Компьютер: 1000"_s);
         QCOMPARE(label.width(), width);
     }
 
@@ -125,10 +126,10 @@ private slots:
     void radioItemsInsideTheFrame() {
         QWidget window;
         TRadioGroup group(&window);
-        group.setTitle(QStringLiteral("Первый ход"));
+        group.setTitle(u"Первый ход"_s);
         group.resize(145, 81);
         group.SetItemIndex(1); // before the items, as the form sets them
-        group.SetItems({QStringLiteral("Человек"), QStringLiteral("Компьютер")});
+        group.SetItems({u"Человек"_s, u"Компьютер"_s});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(group.ItemIndex(), 1);
@@ -154,7 +155,7 @@ private slots:
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::addColumn<bool>("presses");
-        const QString game = QStringLiteral("&Новая игра");
+        const QString game = u"&Новая игра"_s;
         const Qt::KeyboardModifiers none;
         QTest::newRow("letter alone") << game << false << QChar(u'н') << none << true;
         QTest::newRow("capital") << game << false << QChar(u'Н')
@@ -168,13 +169,13 @@ private slots:
         QTest::newRow("with Ctrl")
             << game << false << QChar(u'н') << Qt::KeyboardModifiers(Qt::ControlModifier) << false;
         QTest::newRow("after a plain ampersand")
-            << QStringLiteral("Tom && &Jerry") << false << QChar(u'j') << none << true;
+            << u"Tom && &Jerry"_s << false << QChar(u'j') << none << true;
         QTest::newRow("not the ampersand's neighbour")
-            << QStringLiteral("&&Save &As") << false << QChar(u's') << none << false;
+            << u"&&Save &As"_s << false << QChar(u's') << none << false;
         QTest::newRow("the marked one after it")
-            << QStringLiteral("&&Save &As") << false << QChar(u'a') << none << true;
+            << u"&&Save &As"_s << false << QChar(u'a') << none << true;
         QTest::newRow("only plain ampersands")
-            << QStringLiteral("Tom && Jerry") << false << QChar(u'j') << none << false;
+            << u"Tom && Jerry"_s << false << QChar(u'j') << none << false;
     }
 
     // A button's accelerator: its letter with Alt, or alone while the focus is on a button or a
@@ -188,7 +189,7 @@ private slots:
         TForm form;
         auto *button = new TButton(caption, &form);
         button->setGeometry(8, 8, 129, 33);
-        auto *radio = new QRadioButton(QStringLiteral("Человек"), &form);
+        auto *radio = new QRadioButton(u"Человек"_s, &form);
         radio->setGeometry(8, 48, 129, 30);
         form.SetOuterGeometry({100, 100, 200, 100});
         form.show();

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -64,9 +66,9 @@ private slots:
             QString Text;
             QPoint TopLeft;
         } scores[] = {
-            {Form->Label10, QStringLiteral("Человек: "), {8, 21}},
-            {Form->Label11, QStringLiteral("Компьютер: "), {8, 37}},
-            {Form->Label12, QStringLiteral("Ничья: "), {8, 53}},
+            {Form->Label10, u"Человек: "_s, {8, 21}},
+            {Form->Label11, u"Компьютер: "_s, {8, 37}},
+            {Form->Label12, u"Ничья: "_s, {8, 53}},
         };
         const QRect inside = Form->GroupBox1->contentsRect();
         for (const auto &score : scores) {

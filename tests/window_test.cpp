@@ -13,6 +13,8 @@
 #include <memory>
 #include <random>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList Warnings;
@@ -27,9 +29,9 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
     PreviousHandler(type, context, message);
 }
 
-const QString Title = QStringLiteral("Крестики-нолики");
+const QString Title = u"Крестики-нолики"_s;
 // Not the form's caption, so that the boxes show to take the program's title, not the window's.
-const QString ProgramTitle = QStringLiteral("Заголовок программы");
+const QString ProgramTitle = u"Заголовок программы"_s;
 
 // What else tries to reach the window while its message box is open.
 enum class UnderTheBox { CellPress, NewGamePress, Accelerator };
@@ -46,14 +48,14 @@ class WindowTest : public QObject {
     QString Shown() const {
         QString text;
         for (int k = 1; k <= 9; ++k)
-            text += Cell(k)->text().isEmpty() ? QStringLiteral(".") : Cell(k)->text();
+            text += Cell(k)->text().isEmpty() ? u"."_s : Cell(k)->text();
         return text;
     }
 
     QString Enabled() const {
         QString cells;
         for (int k = 1; k <= 9; ++k)
-            cells += Cell(k)->isEnabled() ? QStringLiteral("E") : QStringLiteral("-");
+            cells += Cell(k)->isEnabled() ? u"E"_s : u"-"_s;
         return cells;
     }
 
@@ -114,13 +116,13 @@ private slots:
             {Form->Label7, client, {32, 152, 49, 49}, none, false},
             {Form->Label8, client, {96, 152, 49, 49}, none, false},
             {Form->Label9, client, {160, 152, 49, 49}, none, false},
-            {Form->Button1, client, {56, 216, 129, 33}, "&Новая игра", true},
-            {Form->RadioGroup1, client, {224, 24, 145, 81}, "Первый ход", true},
-            {Form->GroupBox1, client, {224, 120, 145, 81}, "Счет", true},
+            {Form->Button1, client, {56, 216, 129, 33}, u"&Новая игра"_s, true},
+            {Form->RadioGroup1, client, {224, 24, 145, 81}, u"Первый ход"_s, true},
+            {Form->GroupBox1, client, {224, 120, 145, 81}, u"Счет"_s, true},
             // Score labels take the size of their text, their left edge fixed.
-            {Form->Label10, Form->GroupBox1, {8, 21, -1, -1}, "Человек: 0", true},
-            {Form->Label11, Form->GroupBox1, {8, 37, -1, -1}, "Компьютер: 0", true},
-            {Form->Label12, Form->GroupBox1, {8, 53, -1, -1}, "Ничья: 0", true},
+            {Form->Label10, Form->GroupBox1, {8, 21, -1, -1}, u"Человек: 0"_s, true},
+            {Form->Label11, Form->GroupBox1, {8, 37, -1, -1}, u"Компьютер: 0"_s, true},
+            {Form->Label12, Form->GroupBox1, {8, 53, -1, -1}, u"Ничья: 0"_s, true},
         };
         for (const Control &c : controls) {
             QCOMPARE(c.Widget->parentWidget(), c.Parent);
@@ -137,7 +139,7 @@ private slots:
 
         QCOMPARE(Form->windowTitle(), Title);
         QVERIFY(Form->windowIcon().availableSizes().contains(QSize(32, 32)));
-        QCOMPARE(QApplication::applicationVersion(), QStringLiteral("1.0.0.0"));
+        QCOMPARE(QApplication::applicationVersion(), u"1.0.0.0"_s);
         QCOMPARE(Form->frameGeometry(), QRect(304, 157, 411, 299));
         const Qt::WindowFlags flags = Form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
@@ -147,7 +149,7 @@ private slots:
 
         for (int k = 1; k <= 9; ++k) {
             const QFontInfo font(Cell(k)->font());
-            QCOMPARE(font.family(), QStringLiteral("FreeMono"));
+            QCOMPARE(font.family(), u"FreeMono"_s);
             QVERIFY(font.bold());
             QCOMPARE(font.pixelSize(), 47);
             QCOMPARE(Cell(k)->palette().color(QPalette::Disabled, QPalette::Window),
@@ -165,7 +167,7 @@ private slots:
             QVERIFY(!font.fixedPitch());
             QCOMPARE(font.pixelSize(), 11);
         }
-        QCOMPARE(Form->RadioGroup1->Items(), QStringList({"Человек", "Компьютер"}));
+        QCOMPARE(Form->RadioGroup1->Items(), QStringList({u"Человек"_s, u"Компьютер"_s}));
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(Form->focusWidget(), Form->Button1);
         QCOMPARE(Form->GroupBox1->focusPolicy(), Qt::NoFocus);
@@ -204,16 +206,16 @@ private slots:
             const ShownMessage shown = Boxes->Shown.takeFirst();
             QCOMPARE(shown.Title, ProgramTitle);
             QCOMPARE(shown.Icon, QMessageBox::NoIcon);
-            QCOMPARE(shown.Buttons, QStringList{"OK"});
+            QCOMPARE(shown.Buttons, QStringList{u"OK"_s});
             // The box stands over the final board and the old score.
             QCOMPARE(shown.Score, scoreBefore);
             QCOMPARE(shown.Tallies, QList<int>({tally[0], tally[1], tally[2]}));
             QCOMPARE(shown.Cells.join(QString()), Shown().remove(u'.'));
 
-            const QString expected = game.Result == GameResult::HumanWon ? "!!! Ты выиграл :( !!!"
-                                     : game.Result == GameResult::ComputerWon
-                                         ? "!!! КОМП выиграл :) !!!"
-                                         : "!!! НИЧЬЯ !!!";
+            const QString expected =
+                game.Result == GameResult::HumanWon      ? u"!!! Ты выиграл :( !!!"_s
+                : game.Result == GameResult::ComputerWon ? u"!!! КОМП выиграл :) !!!"_s
+                                                         : u"!!! НИЧЬЯ !!!"_s;
             QCOMPARE(shown.Text, expected);
             ++tally[game.Result == GameResult::HumanWon      ? 0
                     : game.Result == GameResult::ComputerWon ? 1
@@ -233,7 +235,7 @@ private slots:
 
     void oneEightSevenNine() {
         Click(Form->Button1);
-        QCOMPARE(Enabled(), QStringLiteral("EEEEEEEEE"));
+        QCOMPARE(Enabled(), u"EEEEEEEEE"_s);
         const struct {
             int Click;
             const char *Shown;
@@ -251,11 +253,12 @@ private slots:
         }
         Click(Cell(9));
         QCOMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Boxes->Shown[0].Text, QStringLiteral("!!! Ты выиграл :( !!!"));
-        QCOMPARE(Boxes->Shown[0].Cells, QStringList({"X", "0", "", "0", "0", "0", "X", "X", "X"}));
+        QCOMPARE(Boxes->Shown[0].Text, u"!!! Ты выиграл :( !!!"_s);
+        QCOMPARE(Boxes->Shown[0].Cells, QStringList({u"X"_s, u"0"_s, u""_s, u"0"_s, u"0"_s, u"0"_s,
+                                                     u"X"_s, u"X"_s, u"X"_s}));
         QCOMPARE(Boxes->Shown[0].Score, ScoreText(0, 0, 0));
-        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
-        QCOMPARE(Enabled(), QStringLiteral("---------"));
+        QCOMPARE(Shown(), u"X0.000XXX"_s);
+        QCOMPARE(Enabled(), u"---------"_s);
         QCOMPARE(Score(), ScoreText(1, 0, 0));
     }
 
@@ -264,18 +267,18 @@ private slots:
         Click(Cell(1));
         ChooseFirst(1); // counts only from the next new game
         Click(Cell(8));
-        QCOMPARE(Shown(), QStringLiteral("X0..0..X."));
+        QCOMPARE(Shown(), u"X0..0..X."_s);
 
         Click(Form->Button1);
-        QCOMPARE(Shown(), QStringLiteral("....0...."));
-        QCOMPARE(Enabled(), QStringLiteral("EEEE-EEEE"));
+        QCOMPARE(Shown(), u"....0...."_s);
+        QCOMPARE(Enabled(), u"EEEE-EEEE"_s);
         ChooseFirst(0);
         Click(Cell(1));
-        QCOMPARE(Shown(), QStringLiteral("X0..0...."));
+        QCOMPARE(Shown(), u"X0..0...."_s);
 
         Click(Form->Button1);
-        QCOMPARE(Shown(), QStringLiteral("........."));
-        QCOMPARE(Enabled(), QStringLiteral("EEEEEEEEE"));
+        QCOMPARE(Shown(), u"........."_s);
+        QCOMPARE(Enabled(), u"EEEEEEEEE"_s);
         QCOMPARE(Score(), ScoreText(0, 0, 0));
         QVERIFY(Boxes->Shown.isEmpty());
     }
@@ -283,21 +286,21 @@ private slots:
     void disabledCellsTakeNoClicks() {
         for (int k = 1; k <= 9; ++k)
             Click(Cell(k));
-        QCOMPARE(Shown(), QStringLiteral("........."));
+        QCOMPARE(Shown(), u"........."_s);
         QCOMPARE(Board.Cells, TBoard{}.Cells);
 
         Click(Form->Button1);
         Click(Cell(1));
         Click(Cell(1), {2, 2});
         Click(Cell(5));
-        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        QCOMPARE(Shown(), u"X...0...."_s);
 
         // Only the left button clicks.
         for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
             QTest::mouseClick(Form->windowHandle(), button, {},
                               Cell(2)->mapTo(Form.get(), Cell(2)->rect().center()));
-        QCOMPARE(Shown(), QStringLiteral("X...0...."));
-        QCOMPARE(Enabled(), QStringLiteral("-EEE-EEEE"));
+        QCOMPARE(Shown(), u"X...0...."_s);
+        QCOMPARE(Enabled(), u"-EEE-EEEE"_s);
 
         // A press on one cell and a release on another is no click.
         QWidget *window = Form.get();
@@ -305,13 +308,13 @@ private slots:
                           Cell(2)->mapTo(window, Cell(2)->rect().center()));
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
                             Cell(3)->mapTo(window, Cell(3)->rect().center()));
-        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        QCOMPARE(Shown(), u"X...0...."_s);
 
         for (int cell : {8, 7, 9})
             Click(Cell(cell));
         QCOMPARE(Boxes->Shown.size(), 1);
         Click(Cell(3)); // empty, but the game is over
-        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Shown(), u"X0.000XXX"_s);
         QCOMPARE(Boxes->Shown.size(), 1);
         QCOMPARE(Form->focusWidget(), Form->Button1);
     }
@@ -319,11 +322,11 @@ private slots:
     void keyboard() {
         QCOMPARE(Form->focusWidget(), Form->Button1);
         Key(Form.get(), Qt::Key_Return);
-        QCOMPARE(Enabled(), QStringLiteral("EEEEEEEEE"));
+        QCOMPARE(Enabled(), u"EEEEEEEEE"_s);
 
         Click(Cell(5));
         Key(Form.get(), Qt::Key_Enter);
-        QCOMPARE(Shown(), QStringLiteral("........."));
+        QCOMPARE(Shown(), u"........."_s);
 
         auto *human = Form->RadioGroup1->findChildren<QRadioButton *>().at(0);
         auto *computer = Form->RadioGroup1->findChildren<QRadioButton *>().at(1);
@@ -339,19 +342,19 @@ private slots:
 
         // The accelerator alone, with the focus in the radio group, then with Alt.
         CyrillicKey(Form.get(), u'н');
-        QTRY_COMPARE(Shown(), QStringLiteral("....0...."));
+        QTRY_COMPARE(Shown(), u"....0...."_s);
         Click(Cell(1));
         QCOMPARE(Form->focusWidget(), computer);
         CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
-        QTRY_COMPARE(Shown(), QStringLiteral("....0...."));
+        QTRY_COMPARE(Shown(), u"....0...."_s);
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
         Click(Cell(1));
         Key(Form.get(), Qt::Key_Y); // another letter starts nothing
         QTest::qWait(150);
-        QCOMPARE(Shown(), QStringLiteral("X0..0...."));
+        QCOMPARE(Shown(), u"X0..0...."_s);
         CyrillicKey(Form.get(), u'Н');
-        QTRY_COMPARE(Enabled(), QStringLiteral("EEEE-EEEE"));
+        QTRY_COMPARE(Enabled(), u"EEEE-EEEE"_s);
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 1);
 
         // Either way round, the focus goes to the selected item only.
@@ -377,30 +380,30 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, row);
         auto digit = [this, row](int k) { Key(Form.get(), Qt::Key(Qt::Key_0 + k), row); };
         digit(5); // no game yet
-        QCOMPARE(Shown(), QStringLiteral("........."));
+        QCOMPARE(Shown(), u"........."_s);
         Click(Form->Button1);
         digit(1);
-        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        QCOMPARE(Shown(), u"X...0...."_s);
         digit(1);
         digit(5);
-        QCOMPARE(Shown(), QStringLiteral("X...0...."));
+        QCOMPARE(Shown(), u"X...0...."_s);
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->RadioGroup1->findChildren<QRadioButton *>().at(0));
         digit(8);
-        QCOMPARE(Shown(), QStringLiteral("X0..0..X."));
+        QCOMPARE(Shown(), u"X0..0..X."_s);
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
         digit(7);
         QVERIFY(Boxes->Shown.isEmpty());
         digit(9);
         QCOMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Shown(), u"X0.000XXX"_s);
         QCOMPARE(Score(), ScoreText(1, 0, 0));
         digit(3); // empty, but the game is over
-        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Shown(), u"X0.000XXX"_s);
         QCOMPARE(Form->focusWidget(), Form->Button1);
         Key(Form.get(), Qt::Key_0);
-        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
+        QCOMPARE(Shown(), u"X0.000XXX"_s);
     }
 
     void messageBoxClosesEveryWay_data() {
@@ -455,8 +458,8 @@ private slots:
         QTRY_COMPARE(Boxes->Shown.size(), 1);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Shown(), QStringLiteral("X0.000XXX"));
-        QCOMPARE(Enabled(), QStringLiteral("---------"));
+        QCOMPARE(Shown(), u"X0.000XXX"_s);
+        QCOMPARE(Enabled(), u"---------"_s);
         QCOMPARE(Score(), ScoreText(1, 0, 0));
         Boxes->WhileOpen = nullptr;
     }
@@ -468,19 +471,20 @@ private slots:
             Click(Cell(cell));
         Press(Cell(9));
         QVERIFY(Boxes->Shown.isEmpty());
-        QCOMPARE(Shown(), QStringLiteral("X0.00.XX."));
+        QCOMPARE(Shown(), u"X0.00.XX."_s);
         QTRY_COMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Boxes->Shown[0].Cells, QStringList({"X", "0", "", "0", "0", "0", "X", "X", "X"}));
+        QCOMPARE(Boxes->Shown[0].Cells, QStringList({u"X"_s, u"0"_s, u""_s, u"0"_s, u"0"_s, u"0"_s,
+                                                     u"X"_s, u"X"_s, u"X"_s}));
         QCOMPARE(Score(), ScoreText(1, 0, 0));
 
         // Two presses before the turn runs play the cell once.
         Click(Form->Button1);
         Press(Cell(5));
         Press(Cell(5));
-        QTRY_COMPARE(Shown(), QStringLiteral("0...X...."));
+        QTRY_COMPARE(Shown(), u"0...X...."_s);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(Shown(), QStringLiteral("0...X...."));
-        QCOMPARE(Enabled(), QStringLiteral("-EEE-EEEE"));
+        QCOMPARE(Shown(), u"0...X...."_s);
+        QCOMPARE(Enabled(), u"-EEE-EEEE"_s);
     }
 
     void screenReader() {
@@ -511,11 +515,11 @@ private slots:
         press(QAccessible::queryAccessibleInterface(Form->Button1));
         QTRY_VERIFY(!cell(Form->Label5)->state().disabled);
         press(cell(Form->Label5));
-        QTRY_COMPARE(cell(Form->Label5)->text(QAccessible::Name), QStringLiteral("Клетка 5: X"));
-        QCOMPARE(cell(Form->Label1)->text(QAccessible::Name), QStringLiteral("Клетка 1: 0"));
+        QTRY_COMPARE(cell(Form->Label5)->text(QAccessible::Name), u"Клетка 5: X"_s);
+        QCOMPARE(cell(Form->Label1)->text(QAccessible::Name), u"Клетка 1: 0"_s);
         QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());
         cell(Form->Label5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(Shown(), QStringLiteral("0...X...."));
+        QCOMPARE(Shown(), u"0...X...."_s);
 
         for (TLabel *label : {Form->Label9, Form->Label3, Form->Label6}) {
             press(cell(label));
@@ -524,9 +528,9 @@ private slots:
         QTRY_COMPARE(Boxes->Shown.size(), 1);
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(ProgramTitle));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
-        QVERIFY(Boxes->Shown[0].ReadAloud.contains(QStringLiteral("OK")));
+        QVERIFY(Boxes->Shown[0].ReadAloud.contains(u"OK"_s));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
-                 QStringLiteral("Человек: 1"));
+                 u"Человек: 1"_s);
     }
 
     // A person who plays with the keys hears each turn, the result and the new score, and who
@@ -551,15 +555,15 @@ private slots:
         // The score waits for the window to be active again.
         Form->activateWindow();
         QTRY_COMPARE(ScreenReader->Spoken.size(), 2);
-        QCOMPARE(ScreenReader->Spoken.last(), "Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
-                                              "Счет: Человек: 1, Компьютер: 0, Ничья: 0.");
+        QCOMPARE(ScreenReader->Spoken.last(), u"Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
+                                              u"Счет: Человек: 1, Компьютер: 0, Ничья: 0."_s);
         QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
 
         ChooseFirst(1);
         ScreenReader->Spoken.clear();
         Click(Form->Button1);
         QCOMPARE(ScreenReader->Spoken,
-                 QStringList{"Новая игра, первый ход компьютера. Компьютер: клетка 5."});
+                 QStringList{u"Новая игра, первый ход компьютера. Компьютер: клетка 5."_s});
 
         // The notification is never seen, and the window is a frame to a screen reader.
         auto *notice = Form->findChild<TAnnouncement *>();
@@ -701,7 +705,7 @@ private slots:
             }
             CheckCells(playing);
             if (QTest::currentTestFailed())
-                QFAIL(qPrintable(QStringLiteral("after action %1 (%2)").arg(action).arg(what)));
+                QFAIL(qPrintable(u"after action %1 (%2)"_s.arg(action).arg(what)));
             QCOMPARE(HumanWins + ComputerWins + Draws, finished);
             QCOMPARE(Score(), ScoreText(HumanWins, ComputerWins, Draws));
         }

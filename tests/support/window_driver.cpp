@@ -5,19 +5,18 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 std::array<TLabel *, 9> CellLabels(const TForm1 &form) {
     return {form.Label1, form.Label2, form.Label3, form.Label4, form.Label5,
             form.Label6, form.Label7, form.Label8, form.Label9};
 }
 
-QString Mark(Cell cell) {
-    return cell == Human ? QStringLiteral("X") : cell == Computer ? QStringLiteral("0") : QString();
-}
+QString Mark(Cell cell) { return cell == Human ? u"X"_s : cell == Computer ? u"0"_s : QString(); }
 
 QStringList ScoreText(int humanWins, int computerWins, int draws) {
-    return {QStringLiteral("Человек: %1").arg(humanWins),
-            QStringLiteral("Компьютер: %1").arg(computerWins),
-            QStringLiteral("Ничья: %1").arg(draws)};
+    return {u"Человек: %1"_s.arg(humanWins), u"Компьютер: %1"_s.arg(computerWins),
+            u"Ничья: %1"_s.arg(draws)};
 }
 
 QStringList AccessibleNames(QAccessibleInterface *object) {
@@ -71,7 +70,8 @@ bool MessageBoxes::eventFilter(QObject *object, QEvent *event) {
             .ReadAloud = AccessibleNames(QAccessible::queryAccessibleInterface(box)),
         };
         for (QAbstractButton *button : box->buttons())
-            shown.Buttons << button->text() + (button->icon().isNull() ? "" : " with an icon");
+            shown.Buttons << button->text() +
+                                 (button->icon().isNull() ? u""_s : u" with an icon"_s);
         for (TLabel *cell : CellLabels(Form))
             shown.Cells << cell->text();
         Shown << shown;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's one window and the flow of a turn, from a click to the next position.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The few pieces of a classic desktop form that the game window is made of, over Qt Widgets:
 // what the window and its form description need, and nothing more.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's icon, version and launcher id. As a Windows program carries its icon and version
 // with it, the application object finds them here as it is created: whatever program links this
 // in, the game or its tests, starts alike.

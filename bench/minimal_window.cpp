@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the game's start-up: a plain Qt Widgets window with the same fifteen
 // controls, built in code, with nothing else.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Start-up of a program against a yardstick: time from exec to the first frame that it draws on
 the screen, and its peak memory by the time it has settled.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What the build takes from the system stops the configure, when missing, with the name of the
 # Debian package that brings it: a newcomer knows what to install.
 

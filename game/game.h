@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game of noughts and crosses without any window: the board, the score of the run, the
 // computer's choice of move and the check for a finished game.
 #pragma once

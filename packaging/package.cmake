@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A Debian package of the installed tree: cpack -G DEB in a build directory configured with
 # -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games, where Debian puts its games.
 set(CPACK_PACKAGE_NAME krestiki-noliki)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in release mode and runs them: the rules, then the window's start-up.
 set -euo pipefail
 cd "$(dirname "$0")/.."

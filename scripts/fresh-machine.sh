@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs README's two commands as a newcomer would, on a brand-new Debian bookworm root: a minbase
 # debootstrap with git added, the commit checked out here cloned into it, then scripts/play.sh
 # (which must build the game and say that there is no display) and scripts/test.sh (which must

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and checks it as a distribution would: lintian finds no error, the
 # package installs with apt-get, the installed game maps its window under Xvfb, and removing
 # the package leaves nothing of it behind.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package twice, as scripts/package.sh --build does, from two clones of the
 # commit checked out here. The clones sit in different folders and have different umasks, and
 # the second is made once the first is built, so its files are younger; the two packages must be

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the game under Xvfb with a real window manager, plays 1, 8, 7, 9 with the mouse and saves
 # a screenshot after each step in docs/screenshots/. With SCALE=2 the game runs at twice the
 # density (QT_SCALE_FACTOR) and the shots go to docs/screenshots/scale-2/.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the game and its tests and runs every test.
 #   scripts/test.sh              the ordinary build, in build/
 #   scripts/test.sh --sanitize   with AddressSanitizer and UBSan, in build-sanitize/

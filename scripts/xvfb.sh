@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # shellcheck shell=bash
 # Sourced. start_xvfb [WIDTHxHEIGHT] starts a virtual X server on a display that is free,
 # waits until it is ready, exports DISPLAY and leaves its process id in XVFB_PID.

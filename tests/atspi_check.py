@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Plays the game through AT-SPI, as a screen reader's user would.
 
 Usage: atspi_check.py GAME, on a session bus with accessibility on; it starts the game. Finds

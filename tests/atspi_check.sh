@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the game under Xvfb with a session bus and the AT-SPI registry, and plays it through
 # AT-SPI with atspi_check.py. Usage: atspi_check.sh GAME_BINARY
 set -euo pipefail

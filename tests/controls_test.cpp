@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
 #include "controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the form description gives the window beyond its layout: the cells' colour in every state
 // of the window, and room in the score frame for long runs.
 #include "Unit1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks the tree a distribution expects, and that the
 # launcher entry and the AppStream metainfo pass their validators.
 # Usage: install_check.sh BUILD_DIR APP_ID

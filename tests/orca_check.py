@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Plays a game with the keys while Orca runs, and reads in Orca's log what it said to the player.
 
 Usage: orca_check.py GAME ORCA_LAUNCHER LOG, on a session bus and an X display of its own. Starts

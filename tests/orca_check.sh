@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays the game with the keys under Xvfb, a window manager and Orca, Debian's screen reader,
 # and checks what Orca said with orca_check.py. Usage: orca_check.sh GAME_BINARY
 set -euo pipefail

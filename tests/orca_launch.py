@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Runs the installed Orca with all its debug output in LOG, written line by line.
 
 Usage: orca_launch.py LOG. Unlike the orca launcher this neither minds another Orca of the same

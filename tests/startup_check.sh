@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real game under Xvfb and a window manager, with its own session bus, and checks
 # what only the program itself sets up: the window's title and icon, the caption of its message
 # box, and that closing the window ends the program with status 0.

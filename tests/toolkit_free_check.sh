@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures the rules alone with one more link on the game library per case, from a checkout
 # under a folder named Qt, and checks that a toolkit, and only a toolkit, stops the configure.
 # Usage: toolkit_free_check.sh SOURCE_DIR

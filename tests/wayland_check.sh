@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the game under a headless Weston compositor and checks, from the client's own protocol
 # log, that its window becomes a titled toplevel, is configured and gets a first frame.
 # Usage: wayland_check.sh GAME_BINARY APP_ID

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as a person meets it: every input goes through the window system, as a real
 // click or key press would; the driver is in support/window_driver.h.
 #include "play.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test helpers: boards written as text, and every game a person can play.
 #pragma once
 

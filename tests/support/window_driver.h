@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the game window as a person does, through the window system, so that disabled widgets
 // and the modal message box behave as on screen; and watches what the window shows and says.
 #pragma once

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QFontInfo>
+#include <QHash>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -288,7 +289,7 @@ private slots:
         for (int k = 1; k <= 9; ++k)
             Click(Cell(k));
         QCOMPARE(Shown(), u"........."_s);
-        QCOMPARE(Board.Cells, TBoard{}.Cells);
+        QCOMPARE(Board, TBoard{});
 
         Click(Form->Button1);
         Click(Cell(1));
@@ -671,6 +672,7 @@ private slots:
         std::mt19937 random(20261222);
         bool playing = false;
         int finished = 0;
+        QHash<QString, int> results; // boxes shown, by their text
         const auto radios = Form->RadioGroup1->findChildren<QRadioButton *>();
         for (int action = 0; action < 4000; ++action) {
             const int what = std::uniform_int_distribution<int>(0, 99)(random);
@@ -698,6 +700,8 @@ private slots:
             }
             if (!Boxes->Shown.isEmpty()) {
                 finished += static_cast<int>(Boxes->Shown.size());
+                for (const ShownMessage &shown : Boxes->Shown)
+                    ++results[shown.Text];
                 Boxes->Shown.clear();
                 playing = false;
                 // No window manager here hands the activation back once the box is gone.
@@ -708,7 +712,10 @@ private slots:
             if (QTest::currentTestFailed())
                 QFAIL(qPrintable(u"after action %1 (%2)"_s.arg(action).arg(what)));
             QCOMPARE(HumanWins + ComputerWins + Draws, finished);
-            QCOMPARE(Score(), ScoreText(HumanWins, ComputerWins, Draws));
+            // The score counts the boxes the person has seen, one for each game.
+            QCOMPARE(Score(),
+                     ScoreText(results[u"!!! Ты выиграл :( !!!"_s],
+                               results[u"!!! КОМП выиграл :) !!!"_s], results[u"!!! НИЧЬЯ !!!"_s]));
         }
         QVERIFY(finished > 100);
     }

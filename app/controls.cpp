@@ -453,6 +453,9 @@ void ShowMessage(const QString &text) {
         grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
     }
     box.exec();
+    // Not every window manager hands the focus back to the window the box stood over.
+    if (QWidget *owner = box.parentWidget())
+        owner->activateWindow();
 }
 
 QString IntToStr(std::int32_t value) { return QString::number(value); }

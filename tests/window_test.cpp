@@ -540,25 +540,25 @@ private slots:
     void screenReaderHearsTheGame() {
         const struct {
             Qt::Key Key;
-            const char *Spoken;
+            QStringList Spoken;
         } steps[] = {
-            {Qt::Key_Return, "Новая игра, первый ход ваш."},
-            {Qt::Key_1, "Вы: клетка 1. Компьютер: клетка 5."},
-            {Qt::Key_8, "Вы: клетка 8. Компьютер: клетка 2."},
-            {Qt::Key_7, "Вы: клетка 7. Компьютер: клетка 4."},
-            {Qt::Key_9, "Вы: клетка 9. Компьютер: клетка 6."},
+            {Qt::Key_Return, {u"Новая игра, первый ход ваш."_s}},
+            {Qt::Key_1, {u"Вы: клетка 1. Компьютер: клетка 5."_s}},
+            {Qt::Key_8, {u"Вы: клетка 8. Компьютер: клетка 2."_s}},
+            {Qt::Key_7, {u"Вы: клетка 7. Компьютер: клетка 4."_s}},
+            // The box cuts the turn short, so it is said again with the result and the score,
+            // once the window is active again.
+            {Qt::Key_9,
+             {u"Вы: клетка 9. Компьютер: клетка 6."_s,
+              u"Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. Счет: Человек: 1, Компьютер: 0, "
+              u"Ничья: 0."_s}},
         };
         for (const auto &step : steps) {
             ScreenReader->Spoken.clear();
             Key(Form.get(), step.Key);
-            QCOMPARE(ScreenReader->Spoken, QStringList{QString::fromUtf8(step.Spoken)});
+            QTRY_COMPARE(ScreenReader->Spoken, step.Spoken);
         }
         QCOMPARE(Boxes->Shown.size(), 1);
-        // The score waits for the window to be active again.
-        Form->activateWindow();
-        QTRY_COMPARE(ScreenReader->Spoken.size(), 2);
-        QCOMPARE(ScreenReader->Spoken.last(), u"Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
-                                              u"Счет: Человек: 1, Компьютер: 0, Ничья: 0."_s);
         QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
 
         ChooseFirst(1);
@@ -596,7 +596,6 @@ private slots:
         for (int cell : clicks)
             Click(Cell(cell));
         QCOMPARE(Boxes->Shown.size(), 1);
-        Form->activateWindow();
         QTRY_COMPARE(ScreenReader->Spoken.last(), spoken);
         QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
     }
@@ -704,8 +703,7 @@ private slots:
                     ++results[shown.Text];
                 Boxes->Shown.clear();
                 playing = false;
-                // No window manager here hands the activation back once the box is gone.
-                Form->activateWindow();
+                // Active again without a window manager, so the digits reach it.
                 QVERIFY(QTest::qWaitForWindowActive(Form.get()));
             }
             CheckCells(playing);

@@ -15,10 +15,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
     // on its label would, wherever the focus is in the window.
     for (int cell = 1; cell <= 9; ++cell) {
         auto *key = new QShortcut(QKeySequence(Qt::Key_0 + cell), this);
-        connect(key, &QShortcut::activated, this, [this, cell] {
-            if (CellLabel(cell)->isEnabled())
-                emit CellLabel(cell)->Click();
-        });
+        connect(key, &QShortcut::activated, CellLabel(cell), &TLabel::Press);
     }
     Announcement = new TAnnouncement(this);
     // A screen reader drops what it is saying when a window is activated, so news for the

@@ -34,6 +34,13 @@ void SetPixelHeight(QWidget &widget, int pixels) {
     widget.setFont(font);
 }
 
+// Whether a modal box stands over the widget's window, which then takes no input from any
+// source: a screen reader's actions are held back as the mouse and the keys are.
+bool BlockedByModalBox(const QWidget *widget) {
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != widget->window();
+}
+
 // A label that takes clicks is a control to a screen reader: a button named by its own name and
 // its caption, which can be pressed while it is enabled. Other labels are read as their text.
 class TLabelAccessible : public QAccessibleWidget {
@@ -55,20 +62,21 @@ public:
     }
 
     QStringList actionNames() const override {
-        return Label()->TakesClicks() && Label()->isEnabled() ? QStringList{pressAction()}
-                                                              : QStringList{};
+        return Label()->TakesClicks() && Label()->isEnabled() && !BlockedByModalBox(Label())
+                   ? QStringList{pressAction()}
+                   : QStringList{};
     }
 
     // The caller has its answer at once: the click, and a message box that it may open, come
-    // afterwards from the event loop, if the label is still enabled then.
+    // afterwards from the event loop, if the label can still be clicked then.
     void doAction(const QString &action) override {
         if (action == pressAction() && actionNames().contains(action)) {
             TLabel *label = Label();
             QMetaObject::invokeMethod(
                 label,
                 [label] {
-                    if (label->isEnabled())
-                        emit label->Click();
+                    if (!BlockedByModalBox(label))
+                        label->Press();
                 },
                 Qt::QueuedConnection);
         }
@@ -76,6 +84,54 @@ public:
 
 private:
     TLabel *Label() const { return static_cast<TLabel *>(widget()); }
+};
+
+// An item of a radio group, chosen by a screen reader as by a click, but not while a modal box
+// stands over it: Qt's own interface would choose it all the same.
+class TRadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit TRadioItemAccessible(QRadioButton *item)
+        : QAccessibleWidget(item, QAccessible::RadioButton) {}
+
+    // Named by its own text, not, as Qt would, by its group's caption.
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && Item()->accessibleName().isEmpty())
+            return Item()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Item()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        if (!Item()->isEnabled() || BlockedByModalBox(Item()))
+            return {};
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override {
+        if (BlockedByModalBox(Item()))
+            return;
+        if (action != toggleAction() && action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        QRadioButton *item = Item();
+        QMetaObject::invokeMethod(
+            item,
+            [item] {
+                if (!BlockedByModalBox(item))
+                    item->click();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QRadioButton *Item() const { return static_cast<QRadioButton *>(widget()); }
 };
 
 class TAnnouncementAccessible : public QAccessibleWidget {
@@ -95,6 +151,9 @@ QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {
         return new TLabelAccessible(label);
     if (auto *announcement = qobject_cast<TAnnouncement *>(object))
         return new TAnnouncementAccessible(announcement);
+    if (auto *item = qobject_cast<QRadioButton *>(object);
+        item && qobject_cast<TRadioGroup *>(item->parentWidget()))
+        return new TRadioItemAccessible(item);
     // A top-level form is a frame to a screen reader, as a main window is.
     if (auto *form = qobject_cast<TForm *>(object); form && form->isWindow())
         return new QAccessibleWidget(form, QAccessible::Window);
@@ -141,6 +200,11 @@ void TLabel::SetCaption(const QString &caption) {
     }
 }
 
+void TLabel::Press() {
+    if (isEnabled())
+        emit Click();
+}
+
 bool TLabel::TakesClicks() const {
     return isSignalConnected(QMetaMethod::fromSignal(&TLabel::Click));
 }
@@ -164,8 +228,8 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event) {
                        rect().contains(event->position().toPoint());
     Pressed = false;
     event->accept();
-    if (click && isEnabled())
-        emit Click();
+    if (click)
+        Press();
 }
 
 void TLabel::paintEvent(QPaintEvent *event) {
@@ -202,7 +266,7 @@ void TRadioGroup::SetItems(const QStringList &items) {
     const int selected = Buttons->buttons().isEmpty() ? IndexBeforeItems : ItemIndex();
     qDeleteAll(Buttons->buttons());
     for (int index = 0; index < items.size(); ++index) {
-        auto *button = new QRadioButton(items[index]);
+        auto *button = new QRadioButton(items[index], this);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         layout()->addWidget(button);
         Buttons->addButton(button, index);

@@ -41,6 +41,9 @@ public:
     int FontHeight() const { return font().pixelSize(); }
     void SetFontHeight(int pixels);
 
+    // A click from any source: it counts only while the label is enabled.
+    void Press();
+
     // Whether the form binds the label's click to a handler.
     bool TakesClicks() const;
 

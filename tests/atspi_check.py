@@ -174,10 +174,19 @@ def win_with_presses_under_the_box(app, window, button):
     except GLib.Error as error:
         faults.append(f"the press that ends the game did not answer: {error.message}")
     wait_for("the message box", lambda: message_boxes(app, window))
-    try:
-        press(cells(window)[3])
-    except GLib.Error as error:
-        faults.append(f"a press on a free cell under the box did not answer: {error.message}")
+    # Nothing under the box offers an action; where something still does, it must change nothing.
+    computer_first = next(n for n in descendants(window)
+                          if n.name == "Компьютер" and n.getRole() == pyatspi.ROLE_RADIO_BUTTON)
+    for node in (cells(window)[3], computer_first):
+        offered = actions(node)
+        if not offered:
+            continue
+        faults.append(f"{node.name} offers {offered} under the box")
+        try:
+            node.queryAction().doAction(0)
+        except GLib.Error as error:
+            faults.append(f"an action on {node.name} under the box did not answer: {error.message}")
+    time.sleep(0.2)  # long enough for a click that comes from a timer
     press(button)
     # Its click comes a moment later, from a timer, still under the box.
     wait_for("the new-game button's delayed click",
@@ -199,8 +208,10 @@ def win_with_presses_under_the_box(app, window, button):
         faults.append(f"the board after the box: {names}")
     if any(c.getState().contains(pyatspi.STATE_SENSITIVE) for c in cells(window).values()):
         faults.append("a cell can be pressed after the game")
+    if computer_first.getState().contains(pyatspi.STATE_CHECKED):
+        faults.append("the choice of who opens changed under the box")
     if not faults:
-        print("under the box, presses on a free cell and on «Новая игра» change nothing;",
+        print("under the box, nothing but «Новая игра» offers an action, and it changes nothing;",
               "the game counts once:", ", ".join(score))
     return faults
 

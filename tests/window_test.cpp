@@ -36,7 +36,7 @@ const QString Title = u"Крестики-нолики"_s;
 const QString ProgramTitle = u"Заголовок программы"_s;
 
 // What else tries to reach the window while its message box is open.
-enum class UnderTheBox { CellPress, NewGamePress, Accelerator };
+enum class UnderTheBox { CellPress, NewGamePress, FirstMoveChoice, Accelerator };
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -432,6 +432,7 @@ private slots:
         QTest::addColumn<UnderTheBox>("source");
         QTest::newRow("a screen reader presses a free cell") << UnderTheBox::CellPress;
         QTest::newRow("a screen reader presses the button") << UnderTheBox::NewGamePress;
+        QTest::newRow("a screen reader chooses who opens") << UnderTheBox::FirstMoveChoice;
         QTest::newRow("the accelerator's delayed click") << UnderTheBox::Accelerator;
     }
 
@@ -451,6 +452,15 @@ private slots:
                 delayedClickDone();
             };
             break;
+        case UnderTheBox::FirstMoveChoice:
+            Boxes->WhileOpen = [this] {
+                auto *item = QAccessible::queryAccessibleInterface(
+                    Form->RadioGroup1->findChildren<QRadioButton *>().at(1));
+                QVERIFY(item->actionInterface()->actionNames().isEmpty());
+                item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+                QTest::qWait(200); // long enough for a click that comes from a timer
+            };
+            break;
         case UnderTheBox::Accelerator:
             Boxes->WhileOpen = delayedClickDone;
             CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
@@ -463,6 +473,7 @@ private slots:
         QCOMPARE(Shown(), u"X0.000XXX"_s);
         QCOMPARE(Enabled(), u"---------"_s);
         QCOMPARE(Score(), ScoreText(1, 0, 0));
+        QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
         Boxes->WhileOpen = nullptr;
     }
 
@@ -533,6 +544,15 @@ private slots:
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(u"OK"_s));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
                  u"Человек: 1"_s);
+
+        // Who opens is chosen as with a click, once no box stands over the window.
+        auto *computerFirst = QAccessible::queryAccessibleInterface(
+            Form->RadioGroup1->findChildren<QRadioButton *>().at(1));
+        QCOMPARE(computerFirst->role(), QAccessible::RadioButton);
+        QCOMPARE(computerFirst->text(QAccessible::Name), u"Компьютер"_s);
+        computerFirst->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_COMPARE(Form->RadioGroup1->ItemIndex(), 1);
+        QVERIFY(computerFirst->state().checked);
     }
 
     // A person who plays with the keys hears each turn, the result and the new score, and who

@@ -40,8 +40,8 @@ lintian --tag-display-limit 0 --fail-on error,warning "$deb"
 
 echo "==> Installing it with apt-get"
 export DEBIAN_FRONTEND=noninteractive
-apt-get purge -y -q krestiki-noliki >/dev/null 2>&1 || true # an earlier run's
-apt-get install -y -q "./$deb" >/dev/null
+apt-get -o DPkg::Lock::Timeout=600 purge -y -q krestiki-noliki >/dev/null 2>&1 || true # an earlier run's
+apt-get -o DPkg::Lock::Timeout=600 install -y -q "./$deb" >/dev/null
 mapfile -t files < <(dpkg -L krestiki-noliki | while read -r path; do
     if [ -f "$path" ]; then echo "$path"; fi
 done)
@@ -66,7 +66,7 @@ mapped=$(XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash -c '
 echo "its window mapped"
 
 echo "==> Removing it"
-apt-get purge -y -q krestiki-noliki >/dev/null
+apt-get -o DPkg::Lock::Timeout=600 purge -y -q krestiki-noliki >/dev/null
 left=0
 for path in "${files[@]}"; do
     [ -e "$path" ] && { echo "left behind: $path"; left=1; }

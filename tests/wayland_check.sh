@@ -4,6 +4,8 @@
 # log, that its window becomes a titled toplevel, is configured and gets a first frame.
 # Usage: wayland_check.sh GAME_BINARY APP_ID
 set -euo pipefail
+# The game gets a session bus of its own, ended with the script.
+[ -n "${KN_SESSION_BUS:-}" ] || exec env KN_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 game=$1
 id=$2
 export XDG_RUNTIME_DIR

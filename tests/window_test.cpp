@@ -98,7 +98,7 @@ private slots:
         QVERIFY2(Warnings.isEmpty(), qPrintable(Warnings.join(u'\n')));
     }
 
-    void opensAsDesigned() {
+    void opensWithItsForm() {
         struct Control {
             QWidget *Widget;
             QWidget *Parent;

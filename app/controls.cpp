@@ -297,16 +297,17 @@ void TForm::setVisible(bool visible) {
     if (visible && AwaitingFrameExtents)
         return;
     if (visible && FrameExtentsAsked && !OuterSizeApplied && !isVisible()) {
-        const QMargins frame = FrameExtents();
-        if (frame.isNull()) {
+        const std::optional<QMargins> frame = FrameExtents();
+        if (!frame) {
             // Not answered yet: the answer or, from a window manager that never answers, the
             // timer shows the window.
             AwaitingFrameExtents = true;
             qApp->installNativeEventFilter(this);
-            QTimer::singleShot(FrameExtentsWaitMs, this, [this] { ShowAtFrameExtents({}); });
+            QTimer::singleShot(FrameExtentsWaitMs, this,
+                               [this] { ShowAtFrameExtents(std::nullopt); });
             return;
         }
-        ApplyFrameExtents(frame);
+        ApplyFrameExtents(*frame);
     }
     if (!visible && AwaitingFrameExtents) {
         AwaitingFrameExtents = false;
@@ -369,17 +370,17 @@ bool TForm::AskFrameExtents() {
     return true;
 }
 
-// The frame's widths that the window manager has set on the window, in the screen's pixels; null
-// while it has not.
-QMargins TForm::FrameExtents() const {
+// The frame's widths that the window manager has set on the window, in the screen's pixels;
+// none while it has not. A window manager that draws no frame sets them all to 0.
+std::optional<QMargins> TForm::FrameExtents() const {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const auto extents = WindowProperty(x11->connection(), static_cast<xcb_window_t>(winId()),
                                         FrameExtentsAtom, XCB_ATOM_CARDINAL);
     if (extents.size() != 4)
-        return {};
+        return std::nullopt;
     // Left, right, top, bottom.
-    return {static_cast<int>(extents[0]), static_cast<int>(extents[2]),
-            static_cast<int>(extents[1]), static_cast<int>(extents[3])};
+    return QMargins(static_cast<int>(extents[0]), static_cast<int>(extents[2]),
+                    static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
 bool TForm::nativeEventFilter(const QByteArray &type, void *message, qintptr *) {
@@ -394,13 +395,13 @@ bool TForm::nativeEventFilter(const QByteArray &type, void *message, qintptr *) 
     return false; // Qt takes note of the frame as well
 }
 
-void TForm::ShowAtFrameExtents(const QMargins &frame) {
+void TForm::ShowAtFrameExtents(const std::optional<QMargins> &frame) {
     if (!AwaitingFrameExtents)
         return;
     AwaitingFrameExtents = false;
     qApp->removeNativeEventFilter(this);
-    if (!frame.isNull())
-        ApplyFrameExtents(frame);
+    if (frame)
+        ApplyFrameExtents(*frame);
     QWidget::setVisible(true);
 }
 

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 using TButton = QPushButton;
 using TGroupBox = QGroupBox;
@@ -111,9 +112,9 @@ protected:
 
 private:
     bool AskFrameExtents();
-    QMargins FrameExtents() const;
+    std::optional<QMargins> FrameExtents() const;
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override;
-    void ShowAtFrameExtents(const QMargins &frame);
+    void ShowAtFrameExtents(const std::optional<QMargins> &frame);
     void ApplyFrameExtents(const QMargins &frame);
 
     QRect Outer;

@@ -41,6 +41,18 @@ bool BlockedByModalBox(const QWidget *widget) {
     return modal && modal != widget->window();
 }
 
+// A screen reader's action answers its caller at once: the click, and a message box that it may
+// open, come afterwards from the event loop, unless a modal box stands over the control by then.
+template <typename Click> void ClickLater(QWidget *control, Click click) {
+    QMetaObject::invokeMethod(
+        control,
+        [control, click] {
+            if (!BlockedByModalBox(control))
+                click();
+        },
+        Qt::QueuedConnection);
+}
+
 // A label that takes clicks is a control to a screen reader: a button named by its own name and
 // its caption, which can be pressed while it is enabled. Other labels are read as their text.
 class TLabelAccessible : public QAccessibleWidget {
@@ -67,19 +79,9 @@ public:
                    : QStringList{};
     }
 
-    // The caller has its answer at once: the click, and a message box that it may open, come
-    // afterwards from the event loop, if the label can still be clicked then.
     void doAction(const QString &action) override {
-        if (action == pressAction() && actionNames().contains(action)) {
-            TLabel *label = Label();
-            QMetaObject::invokeMethod(
-                label,
-                [label] {
-                    if (!BlockedByModalBox(label))
-                        label->Press();
-                },
-                Qt::QueuedConnection);
-        }
+        if (action == pressAction() && actionNames().contains(action))
+            ClickLater(Label(), [label = Label()] { label->Press(); });
     }
 
 private:
@@ -120,14 +122,7 @@ public:
             QAccessibleWidget::doAction(action);
             return;
         }
-        QRadioButton *item = Item();
-        QMetaObject::invokeMethod(
-            item,
-            [item] {
-                if (!BlockedByModalBox(item))
-                    item->click();
-            },
-            Qt::QueuedConnection);
+        ClickLater(Item(), [item = Item()] { item->click(); });
     }
 
 private:

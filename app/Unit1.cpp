@@ -44,13 +44,10 @@ void TForm1::FormCreate() {
     ShowDraws();
 }
 
-// While a message box is open the window takes no input from any source: the mouse and keys
-// are held back by the box, but a button's delayed accelerator click and a screen reader's
-// press arrive all the same. Every handler starts here.
-bool TForm1::TakesInput() const { return QApplication::activeModalWidget() == nullptr; }
-
+// Every handler starts by asking whether the message box stands over the window: the mouse and
+// the keys are held back by the box, but an accelerator's delayed click is not.
 void TForm1::Button1Click() {
-    if (!TakesInput())
+    if (BlockedByModalBox(this))
         return;
     for (int cell = 1; cell <= 9; ++cell)
         Board[cell] = Empty;
@@ -79,7 +76,7 @@ void TForm1::Label9Click() { HumanMove(9); }
 // Only an enabled label can be clicked, and a label is enabled only while its cell is empty
 // during a game.
 void TForm1::HumanMove(int cell) {
-    if (!TakesInput())
+    if (BlockedByModalBox(this))
         return;
     Board[cell] = Human;
     CellLabel(cell)->SetCaption(u"X"_s);

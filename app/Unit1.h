@@ -28,7 +28,6 @@ public slots:
     void FormCreate();
 
 private:
-    bool TakesInput() const;
     TLabel *CellLabel(int cell) const;
     void HumanMove(int cell);
     void ComputerReply(QString news);

@@ -34,13 +34,6 @@ void SetPixelHeight(QWidget &widget, int pixels) {
     widget.setFont(font);
 }
 
-// Whether a modal box stands over the widget's window, which then takes no input from any
-// source: a screen reader's actions are held back as the mouse and the keys are.
-bool BlockedByModalBox(const QWidget *widget) {
-    const QWidget *modal = QApplication::activeModalWidget();
-    return modal && modal != widget->window();
-}
-
 // A screen reader's action answers its caller at once: the click, and a message box that it may
 // open, come afterwards from the event loop, unless a modal box stands over the control by then.
 template <typename Click> void ClickLater(QWidget *control, Click click) {
@@ -181,6 +174,11 @@ constexpr int FrameExtentsWaitMs = 100;
 
 } // namespace
 
+bool BlockedByModalBox(const QWidget *widget) {
+    const QWidget *modal = QApplication::activeModalWidget();
+    return modal && modal != widget->window();
+}
+
 TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 void TLabel::SetCaption(const QString &caption) {
@@ -283,7 +281,7 @@ void TForm::SetOuterGeometry(const QRect &outer) {
     move(outer.topLeft());
     resize(outer.size());
     // Asked now, the window manager answers while the rest of the form is built.
-    FrameExtentsAsked = AskFrameExtents();
+    AskFrameExtents();
 }
 
 void TForm::SetFontHeight(int pixels) { SetPixelHeight(*this, pixels); }
@@ -291,7 +289,7 @@ void TForm::SetFontHeight(int pixels) { SetPixelHeight(*this, pixels); }
 void TForm::setVisible(bool visible) {
     if (visible && AwaitingFrameExtents)
         return;
-    if (visible && FrameExtentsAsked && !OuterSizeApplied && !isVisible()) {
+    if (visible && FrameExtentsAtom != XCB_ATOM_NONE && !OuterSizeApplied && !isVisible()) {
         const std::optional<QMargins> frame = FrameExtents();
         if (!frame) {
             // Not answered yet: the answer or, from a window manager that never answers, the
@@ -312,11 +310,12 @@ void TForm::setVisible(bool visible) {
 }
 
 // On X11, asks a running window manager that offers it for the frame's widths on the window,
-// which is created for that and stays unmapped. False where nobody will answer.
-bool TForm::AskFrameExtents() {
+// which is created for that and stays unmapped. FrameExtentsAtom is set only once it is asked:
+// where nobody will answer, the window is shown at once.
+void TForm::AskFrameExtents() {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
-        return false;
+        return;
     xcb_connection_t *connection = x11->connection();
     const auto window = static_cast<xcb_window_t>(winId());
 
@@ -337,20 +336,20 @@ bool TForm::AskFrameExtents() {
         xcb_query_tree_reply(connection, treeCookie, nullptr), &std::free);
     const auto [checkAtom, supportedAtom, requestAtom, extentsAtom] = atoms;
     if (!tree || std::find(std::begin(atoms), std::end(atoms), XCB_ATOM_NONE) != std::end(atoms))
-        return false;
+        return;
     const xcb_window_t root = tree->root;
 
     // A window manager that runs names on the root a window that names itself; one that has
     // ended may have left the root's properties behind.
     const auto check = WindowProperty(connection, root, checkAtom, XCB_ATOM_WINDOW);
     if (check.empty())
-        return false;
+        return;
     const auto checkCookie = RequestProperty(connection, check[0], checkAtom, XCB_ATOM_WINDOW);
     const auto supportedCookie = RequestProperty(connection, root, supportedAtom, XCB_ATOM_ATOM);
     const auto supported = PropertyValues(connection, supportedCookie);
     if (PropertyValues(connection, checkCookie) != check ||
         std::find(supported.begin(), supported.end(), requestAtom) == supported.end())
-        return false;
+        return;
 
     FrameExtentsAtom = extentsAtom;
     xcb_client_message_event_t request{};
@@ -362,7 +361,6 @@ bool TForm::AskFrameExtents() {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&request));
     xcb_flush(connection);
-    return true;
 }
 
 // The frame's widths that the window manager has set on the window, in the screen's pixels;

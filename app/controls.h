@@ -111,7 +111,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool AskFrameExtents();
+    void AskFrameExtents();
     std::optional<QMargins> FrameExtents() const;
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override;
     void ShowAtFrameExtents(const std::optional<QMargins> &frame);
@@ -119,7 +119,6 @@ private:
 
     QRect Outer;
     bool OuterSizeApplied = false;
-    bool FrameExtentsAsked = false;
     bool AwaitingFrameExtents = false;
     std::uint32_t FrameExtentsAtom = 0;
 };
@@ -160,6 +159,11 @@ private:
     QApplication App;
     std::unique_ptr<QWidget> MainForm;
 };
+
+// Whether a modal box stands over the widget's window, which then takes no input from any
+// source: a screen reader's actions and a button's delayed click must be held back as the mouse
+// and the keys are.
+bool BlockedByModalBox(const QWidget *widget);
 
 // A modal box with the application title as caption, no icon and one "OK" button.
 void ShowMessage(const QString &text);

@@ -22,3 +22,15 @@ function(kn_require_program variable names debian_package)
             "${debian_package} (apt-get install ${debian_package})")
     endif()
 endfunction()
+
+# kn_require_module(<Debian package> <prefix> <pkg-config module>): PkgConfig::<prefix>
+macro(kn_require_module debian_package prefix module)
+    find_package(PkgConfig QUIET)
+    if(PkgConfig_FOUND)
+        pkg_check_modules(${prefix} QUIET IMPORTED_TARGET ${module})
+    endif()
+    if(NOT ${prefix}_FOUND)
+        message(FATAL_ERROR "${module} not found: it comes with the Debian packages pkg-config "
+            "and ${debian_package} (apt-get install pkg-config ${debian_package})")
+    endif()
+endmacro()

@@ -39,25 +39,23 @@ echo "==> lintian"
 lintian --tag-display-limit 0 --fail-on error,warning "$deb"
 
 echo "==> Installing it with apt-get"
-export DEBIAN_FRONTEND=noninteractive
-apt-get -o DPkg::Lock::Timeout=600 purge -y -q krestiki-noliki >/dev/null 2>&1 || true # an earlier run's
-apt-get -o DPkg::Lock::Timeout=600 install -y -q "./$deb" >/dev/null
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q)
+"${apt[@]}" purge krestiki-noliki >/dev/null 2>&1 || true # an earlier run's
+"${apt[@]}" install "./$deb" >/dev/null
 mapfile -t files < <(dpkg -L krestiki-noliki | while read -r path; do
     if [ -f "$path" ]; then echo "$path"; fi
 done)
 [ -x /usr/games/krestiki-noliki ] || { echo "the game is not installed"; exit 1; }
 
 echo "==> Starting the installed game under Xvfb, as its launcher entry does"
-runtime=$(mktemp -d)
 source scripts/xvfb.sh
-start_xvfb 1024x768
-trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$runtime"' EXIT
+start_test_display
 read -ra command < <(sed -n 's/^Exec=//p' \
     /usr/share/applications/io.github.krestiki_noliki.KrestikiNoliki.desktop)
 # On a session bus of its own, which ends with it: without one, libdbus starts a daemon of its
 # own that outlives the game.
 # shellcheck disable=SC2016 # the inner shell expands them
-mapped=$(XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash -c '
+mapped=$(dbus-run-session -- bash -c '
     "$@" & game=$!
     timeout 20 xdotool search --sync --onlyvisible --name "^Крестики-нолики$" | head -n 1
     kill "$game"; wait "$game" 2>/dev/null
@@ -66,7 +64,7 @@ mapped=$(XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash -c '
 echo "its window mapped"
 
 echo "==> Removing it"
-apt-get -o DPkg::Lock::Timeout=600 purge -y -q krestiki-noliki >/dev/null
+"${apt[@]}" purge krestiki-noliki >/dev/null
 left=0
 for path in "${files[@]}"; do
     [ -e "$path" ] && { echo "left behind: $path"; left=1; }

@@ -2,6 +2,7 @@
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
 #include "controls.h"
+#include "input.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -41,12 +42,6 @@ Ink InkOf(const QImage &image) {
         }
     }
     return ink;
-}
-
-void TypeKey(QWidget &window, QChar letter, Qt::KeyboardModifiers modifiers) {
-    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Press, window.windowHandle(), key, QString(letter), modifiers);
-    QTest::sendKeyEvent(QTest::Release, window.windowHandle(), key, QString(letter), modifiers);
 }
 
 } // namespace
@@ -198,7 +193,7 @@ private slots:
         (onRadio ? static_cast<QWidget *>(radio) : button)->setFocus();
         QSignalSpy clicked(button, &QAbstractButton::clicked);
 
-        TypeKey(form, letter, modifiers);
+        TypeLetter(&form, letter, modifiers);
         QCOMPARE(button->isDown(), presses); // pressed at once, released a moment later
         if (presses)
             QVERIFY(clicked.wait());

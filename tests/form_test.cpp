@@ -2,6 +2,7 @@
 // What the form description gives the window beyond its layout: the cells' colour in every state
 // of the window, and room in the score frame for long runs.
 #include "Unit1.h"
+#include "window_driver.h"
 
 #include <QTest>
 
@@ -45,8 +46,7 @@ private slots:
         }
         const QImage image = Form->grab().toImage();
         const qreal scale = image.devicePixelRatio();
-        for (TLabel *cell : {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
-                             Form->Label6, Form->Label7, Form->Label8, Form->Label9}) {
+        for (TLabel *cell : CellLabels(*Form)) {
             QCOMPARE(cell->isEnabled(), playing);
             const QRect square(cell->mapTo(Form.get(), QPoint(0, 0)) * scale, cell->size() * scale);
             for (const QPoint corner : {square.topLeft(), square.bottomRight()})

@@ -343,11 +343,11 @@ private slots:
         QCOMPARE(Form->focusWidget(), computer);
 
         // The accelerator alone, with the focus in the radio group, then with Alt.
-        CyrillicKey(Form.get(), u'н');
+        TypeLetter(Form.get(), u'н');
         QTRY_COMPARE(Shown(), u"....0...."_s);
         Click(Cell(1));
         QCOMPARE(Form->focusWidget(), computer);
-        CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
+        TypeLetter(Form.get(), u'Н', Qt::AltModifier);
         QTRY_COMPARE(Shown(), u"....0...."_s);
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
@@ -355,7 +355,7 @@ private slots:
         Key(Form.get(), Qt::Key_Y); // another letter starts nothing
         QTest::qWait(150);
         QCOMPARE(Shown(), u"X0..0...."_s);
-        CyrillicKey(Form.get(), u'Н');
+        TypeLetter(Form.get(), u'Н');
         QTRY_COMPARE(Enabled(), u"EEEE-EEEE"_s);
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 1);
 
@@ -463,7 +463,7 @@ private slots:
             break;
         case UnderTheBox::Accelerator:
             Boxes->WhileOpen = delayedClickDone;
-            CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
+            TypeLetter(Form.get(), u'Н', Qt::AltModifier);
             break;
         }
         Click(Cell(9));
@@ -713,7 +713,7 @@ private slots:
                 if (onButton)
                     playing = true;
             } else {
-                CyrillicKey(Form.get(), u'Н', Qt::AltModifier);
+                TypeLetter(Form.get(), u'Н', Qt::AltModifier);
                 QTest::qWait(150);
                 playing = true;
             }

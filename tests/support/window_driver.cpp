@@ -31,28 +31,6 @@ QStringList AccessibleNames(QAccessibleInterface *object) {
     return names;
 }
 
-void Click(QWidget *widget, QPoint at) {
-    QWidget *window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
-}
-
-void Click(QWidget *widget) { Click(widget, widget->rect().center()); }
-
-void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(window->windowHandle(), key, modifiers);
-}
-
-void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers) {
-    const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Press, window->windowHandle(), key, QString(letter), modifiers);
-    QTest::sendKeyEvent(QTest::Release, window->windowHandle(), key, QString(letter), modifiers);
-}
-
-void Press(QWidget *widget) {
-    QAccessible::queryAccessibleInterface(widget)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
-}
-
 MessageBoxes::MessageBoxes(TForm1 &form) : Form(form) { qApp->installEventFilter(this); }
 
 MessageBoxes::~MessageBoxes() { qApp->removeEventFilter(this); }
@@ -93,7 +71,7 @@ void MessageBoxes::Close(QMessageBox &box) {
     for (QWidget *window : {static_cast<QWidget *>(&Form), static_cast<QWidget *>(&box)}) {
         Key(window, Qt::Key_3);
         Key(window, Qt::Key_3, Qt::KeypadModifier);
-        CyrillicKey(window, u'н');
+        TypeLetter(window, u'н');
     }
     Key(&Form, Qt::Key_Return);
     Key(&Form, Qt::Key_Space);

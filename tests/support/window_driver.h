@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "input.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -23,14 +24,6 @@ QStringList ScoreText(int humanWins, int computerWins, int draws);
 // The names a screen reader finds on the way down from an accessible object, where shown.
 // Bare containers, which screen readers pass through, go unnamed.
 QStringList AccessibleNames(QAccessibleInterface *object);
-
-void Click(QWidget *widget, QPoint at);
-void Click(QWidget *widget);
-void Key(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-// QTest::keyClick cannot spell a Cyrillic key.
-void CyrillicKey(QWidget *window, QChar letter, Qt::KeyboardModifiers modifiers = {});
-// A screen reader's press, as AT-SPI passes it on.
-void Press(QWidget *widget);
 
 // What a message box showed, and what the window showed behind it.
 struct ShownMessage {

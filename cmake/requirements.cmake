@@ -13,16 +13,6 @@ macro(kn_require_package debian_package name)
     endif()
 endmacro()
 
-# kn_require_program(<variable> <program or list of names> <Debian package>)
-function(kn_require_program variable names debian_package)
-    find_program(${variable} NAMES ${names})
-    if(NOT ${variable})
-        list(JOIN names " or " names)
-        message(FATAL_ERROR "${names} not found: it comes with the Debian package "
-            "${debian_package} (apt-get install ${debian_package})")
-    endif()
-endfunction()
-
 # kn_require_module(<Debian package> <prefix> <pkg-config module>): PkgConfig::<prefix>
 macro(kn_require_module debian_package prefix module)
     find_package(PkgConfig QUIET)

@@ -30,7 +30,8 @@ esac
 
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 echo "==> Configuring in $build_dir/"
-cmake -S . -B "$build_dir" -DBUILD_TESTING=ON "${options[@]}"
+# Every check on: a tool missing here stops the configure, never skips a test.
+cmake -S . -B "$build_dir" -DBUILD_TESTING=ON -DKN_ALL_CHECKS=ON "${options[@]}"
 echo "==> Building"
 cmake --build "$build_dir" --parallel "$(nproc)"
 echo "==> Running the tests"

@@ -1,0 +1,116 @@
+# SPDX-License-Identifier: MIT
+# The checks that need programs beyond the build packages and GoogleTest. Each has a cache
+# option KN_CHECK_<name>:
+#   AUTO (the default)  on when what it needs is found, otherwise off, with the reason printed
+#   ON                  what it needs is required: a missing piece stops the configure
+#   OFF                 off
+# KN_ALL_CHECKS=ON makes every check ON, as scripts/test.sh and CI have it. A check's tests go
+# inside if(KN_CHECK_<name>_ON); kn_report_checks() prints which are on and which are off.
+
+option(KN_ALL_CHECKS "Require every check's programs, whatever each KN_CHECK_<name> says" OFF)
+
+# kn_check(<name> <what it checks>)
+function(kn_check name summary)
+    set(KN_CHECK_${name} AUTO CACHE STRING "${summary}: AUTO, ON or OFF")
+    set_property(CACHE KN_CHECK_${name} PROPERTY STRINGS AUTO ON OFF)
+    set_property(GLOBAL APPEND PROPERTY KN_CHECKS ${name})
+    set_property(GLOBAL PROPERTY KN_CHECK_${name}_SUMMARY "${summary}")
+    string(TOUPPER "${KN_CHECK_${name}}" mode)
+    if(KN_ALL_CHECKS OR (mode AND NOT mode STREQUAL "AUTO"))
+        set(mode ON)
+    elseif(NOT mode)
+        set(mode OFF)
+    endif()
+    set_property(GLOBAL PROPERTY KN_CHECK_${name}_MODE ${mode})
+    if(mode STREQUAL "OFF")
+        set(KN_CHECK_${name}_ON FALSE CACHE INTERNAL "")
+    else()
+        set(KN_CHECK_${name}_ON TRUE CACHE INTERNAL "")
+    endif()
+endfunction()
+
+# kn_check_unmet(<name> <what is missing> <Debian package>): a required check stops the
+# configure; one on AUTO is turned off, and the report names what to install.
+function(kn_check_unmet name missing debian_package)
+    get_property(mode GLOBAL PROPERTY KN_CHECK_${name}_MODE)
+    if(mode STREQUAL "ON")
+        message(FATAL_ERROR "${missing} not found: it comes with the Debian package "
+            "${debian_package} (apt-get install ${debian_package}); the check KN_CHECK_${name} "
+            "needs it")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY KN_CHECK_${name}_MISSING "${missing}")
+    set_property(GLOBAL APPEND PROPERTY KN_CHECK_${name}_PACKAGES ${debian_package})
+    set(KN_CHECK_${name}_ON FALSE CACHE INTERNAL "")
+endfunction()
+
+# kn_check_program(<name> <variable> <program or list of names> <Debian package>)
+function(kn_check_program name variable names debian_package)
+    get_property(mode GLOBAL PROPERTY KN_CHECK_${name}_MODE)
+    if(mode STREQUAL "OFF")
+        return()
+    endif()
+    find_program(${variable} NAMES ${names})
+    if(NOT ${variable})
+        list(JOIN names " or " names)
+        kn_check_unmet(${name} "${names}" ${debian_package})
+    endif()
+endfunction()
+
+# kn_check_file(<name> <variable> <file> <folders> <Debian package>): a file that is no
+# program on PATH, such as a plugin or a daemon started on demand.
+function(kn_check_file name variable file folders debian_package)
+    get_property(mode GLOBAL PROPERTY KN_CHECK_${name}_MODE)
+    if(mode STREQUAL "OFF")
+        return()
+    endif()
+    find_file(${variable} NAMES ${file} PATHS ${folders} NO_DEFAULT_PATH)
+    if(NOT ${variable})
+        kn_check_unmet(${name} ${file} ${debian_package})
+    endif()
+endfunction()
+
+# kn_check_python_module(<name> <module> <Debian package>): for the checks written in Python,
+# which run Debian's own, whatever else is first on PATH.
+function(kn_check_python_module name module debian_package)
+    get_property(mode GLOBAL PROPERTY KN_CHECK_${name}_MODE)
+    if(mode STREQUAL "OFF")
+        return()
+    endif()
+    execute_process(COMMAND /usr/bin/python3 -c "import ${module}" RESULT_VARIABLE failed
+        OUTPUT_QUIET ERROR_QUIET)
+    if(failed)
+        kn_check_unmet(${name} "Python module ${module} (for /usr/bin/python3)" ${debian_package})
+    endif()
+endfunction()
+
+function(kn_report_checks)
+    get_property(checks GLOBAL PROPERTY KN_CHECKS)
+    message(STATUS "Checks beyond the build and GoogleTest "
+        "(KN_CHECK_<name>=AUTO|ON|OFF, KN_ALL_CHECKS=ON for all):")
+    foreach(name IN LISTS checks)
+        get_property(summary GLOBAL PROPERTY KN_CHECK_${name}_SUMMARY)
+        get_property(mode GLOBAL PROPERTY KN_CHECK_${name}_MODE)
+        get_property(missing GLOBAL PROPERTY KN_CHECK_${name}_MISSING)
+        get_property(packages GLOBAL PROPERTY KN_CHECK_${name}_PACKAGES)
+        if(mode STREQUAL "OFF")
+            set(state "off")
+            set(why "KN_CHECK_${name} is OFF")
+        elseif(missing)
+            set(state "off")
+            list(JOIN missing ", " missing)
+            list(REMOVE_DUPLICATES packages)
+            list(JOIN packages " " packages)
+            set(why "missing ${missing}: apt-get install ${packages}")
+        elseif(mode STREQUAL "ON")
+            set(state "on, required")
+        else()
+            set(state "on, found")
+        endif()
+        string(SUBSTRING "${state}              " 0 14 state)
+        string(SUBSTRING "${name}              " 0 14 label)
+        message(STATUS "  ${state}${label}${summary}")
+        if(state MATCHES "^off")
+            message(STATUS "                ${why}")
+        endif()
+    endforeach()
+endfunction()

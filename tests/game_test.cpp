@@ -205,13 +205,13 @@ TEST(EveryBoard, MoveAndCheckKeepTheirContracts) {
 }
 
 // A game as recorded in tests/games: the cells in the order they were marked, the first mover's
-// first, then the result. The files were written once by a separate plain program, sharing no
-// code with game/, that follows the two rule tables, the order of the steps and the result check
-// as written down for this game, without the fork step. Its games agreed with PlayAllGames board
-// for board, and its tallies are the counts in EveryGame (checked below). The fork step changes
+// first, then the result. scripts/record-games.sh writes the files from PlayAllGames; a change of
+// strategy shows there as a diff to review, and the new counts go into EveryGame. Their first
+// version came from a separate plain program, sharing no code with game/, that follows the two
+// rule tables, the order of the steps and the result check as written down for this game,
+// without the fork step; its games agreed with PlayAllGames board for board. The fork step changes
 // no game: the two fork cells that play reaches ("0X.|.0.|..X" and "0..|X0.|..X") are the cells
-// the extension takes there. A deliberate change of strategy writes the files anew, and the new
-// counts go into EveryGame.
+// the extension takes there.
 struct RecordedGame {
     std::string Line;
     std::vector<TBoard> Boards; // after each computer reply, as PlayedGame has them
@@ -219,11 +219,11 @@ struct RecordedGame {
 };
 
 std::vector<RecordedGame> ReadGames(bool computerFirst) {
-    const std::map<std::string, GameResult> results = {{"HumanWon", GameResult::HumanWon},
-                                                       {"ComputerWon", GameResult::ComputerWon},
-                                                       {"Draw", GameResult::Draw}};
-    std::ifstream file(std::string(KN_RECORDED_GAMES) +
-                       (computerFirst ? "/computer_first.txt" : "/person_first.txt"));
+    std::map<std::string, GameResult> results;
+    for (GameResult result : {GameResult::HumanWon, GameResult::ComputerWon, GameResult::Draw})
+        results.emplace(ResultWord(result), result);
+    std::ifstream file(std::string(KN_RECORDED_GAMES) + "/" +
+                       std::string(RecordedGamesFile(computerFirst)));
     EXPECT_TRUE(file.is_open());
     std::vector<RecordedGame> games;
     for (std::string line; std::getline(file, line);) {

@@ -69,3 +69,17 @@ std::vector<PlayedGame> PlayAllGames(bool computerFirst) {
     Board = {};
     return games;
 }
+
+std::string_view RecordedGamesFile(bool computerFirst) {
+    return computerFirst ? "computer_first.txt" : "person_first.txt";
+}
+
+std::string_view ResultWord(GameResult result) {
+    switch (result) {
+    case GameResult::HumanWon: return "HumanWon";
+    case GameResult::ComputerWon: return "ComputerWon";
+    case GameResult::Draw: return "Draw";
+    case GameResult::NotOver: break;
+    }
+    throw std::invalid_argument("a recorded game is over");
+}

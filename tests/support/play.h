@@ -28,6 +28,11 @@ struct PlayedGame {
 // computer and followed by the result check, as the window plays it. Leaves Board empty.
 std::vector<PlayedGame> PlayAllGames(bool computerFirst);
 
+// The files of tests/games, which record_games writes from PlayAllGames, and the word that ends
+// each game's line there.
+std::string_view RecordedGamesFile(bool computerFirst);
+std::string_view ResultWord(GameResult result);
+
 // How the games of PlayAllGames end. A change to the computer's strategy changes these.
 struct WholeGameCounts {
     bool ComputerFirst;

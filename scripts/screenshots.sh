@@ -16,33 +16,68 @@ scale=${SCALE:-1}
 out=docs/screenshots
 [ "$scale" = 1 ] || out=docs/screenshots/scale-$scale
 mkdir -p "$out"
+title='^Крестики-нолики$'
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 source scripts/xvfb.sh
 start_xvfb 1920x1200
 pids=("$XVFB_PID")
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null; wait "${pids[@]}" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
 xfwm4 --compositor=off >/dev/null 2>&1 &
 pids+=($!)
-sleep 1.5
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+wait_for "xfwm4 to manage the screen" 20 wm_running
 QT_SCALE_FACTOR=$scale build/app/krestiki-noliki &
 pids+=($!)
 
-window=$(xdotool search --sync --onlyvisible --name '^Крестики-нолики$' | head -n 1)
-sleep 1
+windows() { # the game's visible windows: its own, and the message box over it
+    xdotool search --onlyvisible --name "$title" 2>/dev/null || true
+}
+window_count() { [ "$(windows | wc -l)" -eq "$1" ]; }
+wait_for "the game's window" 20 window_count 1
+window=$(windows)
+
 geometry() { # left, top, width and height of a window, or of its frame with -frame
     xwininfo "$@" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
+frame_geometry() {
+    geometry -id "$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')"
+}
+placed() { # framed by the window manager, and neither the frame nor the window still moving
+    xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "= " || return 1
+    local before
+    before="$(geometry -id "$window") $(frame_geometry)"
+    sleep 0.3
+    [ "$(geometry -id "$window") $(frame_geometry)" = "$before" ]
+}
+wait_for "the window manager to place the game's window" 20 placed
 read -r x y _ _ < <(geometry -id "$window")
-frame=$(xwininfo -tree -id "$window" | awk '/Parent window id:/ {print $4}')
-read -r fx fy fw fh < <(geometry -id "$frame")
+read -r fx fy fw fh < <(frame_geometry)
 echo "frame at $fx,$fy, ${fw}x$fh"
 
-shot() { # the frame of the window, a margin round it for a message box over it
-    sleep 0.5
-    import -window root -crop $((fw + 20))x$((fh + 20))+$((fx - 10))+$((fy - 10)) +repage \
-        "$out/$1.png"
+# The frame of the window, a margin round it for a message box over it.
+region=$((fw + 20))x$((fh + 20))+$((fx - 10))+$((fy - 10))
+pictures=$XDG_RUNTIME_DIR/shots
+mkdir "$pictures"
+capture() { import -window root -crop "$region" +repage "rgb:$pictures/$1"; }
+changed() { # since the last shot
+    capture now
+    ! cmp -s "$pictures/now" "$pictures/shown"
+}
+settled() { # nothing drawn in the region for a while
+    capture before
+    sleep 0.3
+    capture now
+    cmp -s "$pictures/before" "$pictures/now"
+}
+
+shot() { # once each step has drawn what it changes, and drawn it all
+    [ "$1" = 0-start ] || wait_for "the game to draw $1" 20 changed
+    wait_for "the screen to settle for $1" 20 settled
+    import -window root -crop "$region" +repage "$out/$1.png"
+    mv "$pictures/now" "$pictures/shown"
     echo "saved $out/$1.png"
 }
 click() { # at a point of the form, in its own pixels
@@ -62,6 +97,8 @@ for k in 1 8 7; do
     step=$((step + 1))
 done
 cell 9
+wait_for "the message box over the game" 20 window_count 2
 shot 5-after-9-message
 xdotool key Return
+wait_for "the message box to close" 20 window_count 1
 shot 6-score

@@ -1,7 +1,23 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced. start_xvfb [WIDTHxHEIGHT] starts a virtual X server on a display that is free,
-# waits until it is ready, exports DISPLAY and leaves its process id in XVFB_PID.
+# Sourced by the scripts that run the game on a virtual X server.
+
+# wait_for WHAT SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds. If it
+# has not after SECONDS, says that WHAT never came, and fails.
+wait_for() {
+    local what=$1 deadline=$((SECONDS + $2))
+    shift 2
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "gave up waiting for $what" >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# start_xvfb [WIDTHxHEIGHT] starts a virtual X server on a display that is free, waits until it
+# is ready, exports DISPLAY and leaves its process id in XVFB_PID.
 start_xvfb() {
     local ready
     ready=$(mktemp)
@@ -9,8 +25,12 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$ready" 2>/dev/null &
     # shellcheck disable=SC2034 # read by the caller
     XVFB_PID=$!
-    for _ in $(seq 100); do [ -s "$ready" ] && break; sleep 0.1; done
-    [ -s "$ready" ] || { echo "Xvfb did not start" >&2; rm -f "$ready"; return 1; }
+    if ! wait_for "Xvfb to accept clients" 10 test -s "$ready"; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        rm -f "$ready"
+        return 1
+    fi
     DISPLAY=:$(cat "$ready")
     export DISPLAY
     rm -f "$ready"
@@ -21,6 +41,6 @@ start_xvfb() {
 start_test_display() {
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
-    start_xvfb "$@"
+    start_xvfb "$@" || { rm -rf "$XDG_RUNTIME_DIR"; return 1; }
     trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 }

@@ -47,6 +47,7 @@ def start_xvfb():
     os.close(read_end)
     if not number:
         server.kill()
+        server.wait()
         raise StartFailed("Xvfb did not start")
     return server, f":{number}"
 
@@ -58,6 +59,7 @@ def start_session_bus():
                            stdout=subprocess.PIPE, text=True, start_new_session=True)
     address = bus.stdout.readline().strip()
     if not address:
+        end_group(bus)
         raise StartFailed("dbus-daemon did not start")
     return bus, address
 

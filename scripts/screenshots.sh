@@ -22,7 +22,12 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 source scripts/xvfb.sh
 start_xvfb 1920x1200
 pids=("$XVFB_PID")
-trap 'kill "${pids[@]}" 2>/dev/null; wait "${pids[@]}" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+end_started() { # also under set -e: a process may have ended already
+    kill "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap end_started EXIT
 
 xfwm4 --compositor=off >/dev/null 2>&1 &
 pids+=($!)

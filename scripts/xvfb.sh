@@ -26,8 +26,8 @@ start_xvfb() {
     # shellcheck disable=SC2034 # read by the caller
     XVFB_PID=$!
     if ! wait_for "Xvfb to accept clients" 10 test -s "$ready"; then
-        kill "$XVFB_PID" 2>/dev/null
-        wait "$XVFB_PID" 2>/dev/null
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
         rm -f "$ready"
         return 1
     fi
@@ -42,5 +42,10 @@ start_test_display() {
     XDG_RUNTIME_DIR=$(mktemp -d)
     export XDG_RUNTIME_DIR
     start_xvfb "$@" || { rm -rf "$XDG_RUNTIME_DIR"; return 1; }
-    trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
+    trap end_test_display EXIT
+}
+end_test_display() { # also under set -e: the server may have ended already
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR"
 }

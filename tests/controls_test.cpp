@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
-#include "controls.h"
+#include "controls/application.h"
+#include "controls/form.h"
+#include "controls/label.h"
+#include "controls/message_box.h"
+#include "controls/radio_group.h"
+#include "controls/standard.h"
 #include "input.h"
 
 #include <QPointer>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>

@@ -1,18 +1,17 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Starts the game on a virtual X server under openbox, at the usual density and at twice it, and
-watches its frame from outside: the window is mapped at once at its final outer size, 411 by 299
-form pixels, and is never resized after it is mapped, so that its first frame is its last size.
-At twice the density a frame of an odd number of screen pixels leaves the form a pixel over.
+"""Starts the game on the X server of DISPLAY under openbox, at the usual density and at twice
+it, and watches its frame from outside: the window is mapped at once at its final outer size,
+411 by 299 form pixels, and is never resized after it is mapped, so that its first frame is its
+last size. At twice the density a frame of an odd number of screen pixels leaves the form a
+pixel over.
 
 Usage: frame_check.py GAME_BINARY
 """
 import os
 import select
-import shutil
 import subprocess
 import sys
-import tempfile
 import time
 
 try:
@@ -25,22 +24,6 @@ OUTER = (411, 299)
 SETTLE = 1.0  # seconds after the map in which a late resize would show
 
 
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1920x1200x24", "-nolisten",
-         "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    ready, _, _ = select.select([read_end], [], [], 10)
-    number = os.read(read_end, 16).decode().strip() if ready else ""
-    os.close(read_end)
-    if not number:
-        server.kill()
-        server.wait()
-        sys.exit("frame_check.py: Xvfb did not start")
-    return server, f":{number}"
-
-
 def stop(process):
     process.terminate()
     try:
@@ -51,11 +34,11 @@ def stop(process):
 
 
 def next_events(x, until):
-    """The X events that come before the given time."""
+    """The X events that come before the time that until() names, asked anew after each."""
     while True:
         while x.pending_events():
             yield x.next_event()
-        left = until - time.monotonic()
+        left = until() - time.monotonic()
         if left <= 0 or not select.select([x.fileno()], [], [], left)[0]:
             return
 
@@ -69,7 +52,7 @@ def frame_sizes(x, root, game, env):
         size_of = {}  # the root's children, as their creation and configures tell
         sizes = []
         deadline = time.monotonic() + 10
-        for event in next_events(x, deadline):
+        for event in next_events(x, lambda: deadline):
             if process.poll() is not None:
                 sys.exit(f"frame_check.py: the game ended with code {process.returncode}")
             # Every event of the frame, a child of the root, reaches the root's listeners.
@@ -84,8 +67,6 @@ def frame_sizes(x, root, game, env):
                     deadline = min(deadline, time.monotonic() + SETTLE)
                 elif event.type == X.ConfigureNotify and sizes and size_of[frame] != sizes[-1]:
                     sizes.append(size_of[frame])
-            if sizes and time.monotonic() > deadline:
-                break
         if not sizes:
             sys.exit("frame_check.py: the window manager mapped no frame for the game in 10 s")
         return sizes
@@ -95,19 +76,16 @@ def frame_sizes(x, root, game, env):
 
 def main():
     game = os.path.abspath(sys.argv[1])
-    server, name = start_xvfb()
-    runtime = tempfile.mkdtemp()
-    manager = None
+    env = {key: value for key, value in os.environ.items()
+           if not key.startswith(("QT_", "WAYLAND_"))}
+    env.update(QT_QPA_PLATFORM="xcb")
+    x = display.Display()
+    root = x.screen().root
+    check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
     failed = False
     try:
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("QT_", "WAYLAND_"))}
-        env.update(DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
-        x = display.Display(name)
-        root = x.screen().root
-        check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        manager = subprocess.Popen(["openbox", "--sm-disable"], env=env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
             if root.get_full_property(check, Xatom.WINDOW) is not None:
                 break
@@ -126,12 +104,8 @@ def main():
             print(f"{verdict}: at scale {scale} the frame is {shown} from its map on, wanted "
                   f"{wanted[0]}x{wanted[1]} throughout")
     finally:
-        if manager:
-            stop(manager)
-        stop(server)
-        shutil.rmtree(runtime, ignore_errors=True)
+        stop(manager)
     return 1 if failed else 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

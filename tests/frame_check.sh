@@ -8,5 +8,4 @@ here=$(dirname "$0")
 # shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
 start_test_display
-export QT_QPA_PLATFORM=xcb
 /usr/bin/python3 "$here/frame_check.py" "$game"

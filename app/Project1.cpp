@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
+#include "controls/application.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "controls/int_to_str.h"
+#include "controls/message_box.h"
+
 #include <QApplication>
 #include <QShortcut>
 #include <QWindow>
@@ -16,6 +19,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
     for (int cell = 1; cell <= 9; ++cell) {
         auto *key = new QShortcut(QKeySequence(Qt::Key_0 + cell), this);
         connect(key, &QShortcut::activated, CellLabel(cell), &TLabel::Press);
+        // To a screen reader, an empty cell is its number and this word.
+        CellLabel(cell)->SetEmptyCaptionName(u"пусто"_s);
     }
     Announcement = new TAnnouncement(this);
     // A screen reader drops what it is saying when a window is activated, so news for the

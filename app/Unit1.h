@@ -2,7 +2,9 @@
 // The game's one window and the flow of a turn, from a click to the next position.
 #pragma once
 
-#include "controls.h"
+#include "controls/announcement.h"
+#include "controls/form.h"
+#include "controls/label.h"
 #include "game.h"
 #include "ui_Unit1.h"
 

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
-#include "controls.h"
+#include "controls/application.h"
+#include "controls/form.h"
+#include "controls/label.h"
+#include "controls/message_box.h"
+#include "controls/radio_group.h"
+#include "controls/standard.h"
 #include "input.h"
 
+#include <QMessageBox>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +51,17 @@ Ink InkOf(const QImage &image) {
     }
     return ink;
 }
+
+// The buttons of dialogs with icons, as some desktops' styles draw them.
+class ButtonIconsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 
 } // namespace
 
@@ -200,6 +219,39 @@ private slots:
         QCOMPARE(clicked.size(), presses ? 1 : 0);
     }
 
+    void messageBox_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the program's") << u"Крестики-нолики"_s;
+        QTest::newRow("a long one") << u"Крестики-нолики, партия"_s;
+    }
+
+    // The box is captioned with the program's title, whole: title bars draw it in a bold face up
+    // to half as wide again as the box's text, beside up to 96 pixels of buttons. Its one button
+    // is OK, without the icon that the style would give it.
+    void messageBox() {
+        QFETCH(QString, title);
+        Application->SetTitle(title);
+        QString caption;
+        QStringList buttons;
+        int width = 0;
+        int room = 0;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            caption = box->windowTitle();
+            for (const QAbstractButton *button : box->buttons())
+                buttons << button->text() + (button->icon().isNull() ? u""_s : u" with an icon"_s);
+            width = box->width();
+            room = box->fontMetrics().horizontalAdvance(title) * 3 / 2 + 96;
+            box->accept();
+        });
+        ShowMessage(u"!!! НИЧЬЯ !!!"_s);
+        QCOMPARE(caption, title);
+        QCOMPARE(buttons, QStringList{u"OK"_s});
+        QVERIFY2(width >= room, qPrintable(u"%1 wide for %2"_s.arg(width).arg(room)));
+    }
+
     // The form created names itself in the reference; Run shows it and returns 0 once it is
     // closed, the form still the application's until the application ends.
     void mainFormRunsUntilClosed() {
@@ -222,6 +274,7 @@ private slots:
 int main(int argc, char **argv) {
     TApplication application(argc, argv);
     Application = &application;
+    QApplication::setStyle(new ButtonIconsStyle);
     ControlsTest test;
     return QTest::qExec(&test, argc, argv);
 }

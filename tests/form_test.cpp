@@ -2,6 +2,7 @@
 // What the form description gives the window beyond its layout: the cells' colour in every state
 // of the window, and room in the score frame for long runs.
 #include "Unit1.h"
+#include "controls/application.h"
 #include "window_driver.h"
 
 #include <QTest>

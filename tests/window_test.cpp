@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window as a person meets it: every input goes through the window system, as a real
 // click or key press would; the driver is in support/window_driver.h.
+#include "controls/application.h"
 #include "play.h"
 #include "window_driver.h"
 
@@ -8,6 +9,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>

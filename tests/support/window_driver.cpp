@@ -49,8 +49,7 @@ bool MessageBoxes::eventFilter(QObject *object, QEvent *event) {
             .ReadAloud = AccessibleNames(QAccessible::queryAccessibleInterface(box)),
         };
         for (QAbstractButton *button : box->buttons())
-            shown.Buttons << button->text() +
-                                 (button->icon().isNull() ? u""_s : u" with an icon"_s);
+            shown.Buttons << button->text();
         for (TLabel *cell : CellLabels(Form))
             shown.Cells << cell->text();
         Shown << shown;

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+#include "accessibility.h"
+
+#include "announcement.h"
+#include "form.h"
+#include "label.h"
+#include "message_box.h"
+#include "radio_group.h"
+
+#include <QAccessibleWidget>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A control takes a screen reader's actions as it takes the mouse and the keys: only while it is
+// enabled and no modal box stands over it.
+bool TakesActions(const QWidget *control) {
+    return control->isEnabled() && !BlockedByModalBox(control);
+}
+
+// A screen reader's action answers its caller at once: the click, and a message box that it may
+// open, come afterwards from the event loop, unless the control takes no actions by then.
+template <typename Click> void ClickLater(QWidget *control, Click click) {
+    QMetaObject::invokeMethod(
+        control,
+        [control, click] {
+            if (TakesActions(control))
+                click();
+        },
+        Qt::QueuedConnection);
+}
+
+// A label that takes clicks is a control to a screen reader: a button named by its own name and
+// its caption, which can be pressed while it takes actions. Other labels are read as their text.
+class TLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TLabelAccessible(TLabel *label) : QAccessibleWidget(label) {}
+
+    // Asked each time: the form binds the click only after creating the label.
+    QAccessible::Role role() const override {
+        return Label()->TakesClicks() ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const QString caption = Label()->Caption();
+        if (!Label()->TakesClicks())
+            return caption;
+        return Label()->accessibleName() + u": "_s +
+               (caption.isEmpty() ? Label()->EmptyCaptionName() : caption);
+    }
+
+    QStringList actionNames() const override {
+        return Label()->TakesClicks() && TakesActions(Label()) ? QStringList{pressAction()}
+                                                               : QStringList{};
+    }
+
+    void doAction(const QString &action) override {
+        if (action == pressAction() && actionNames().contains(action))
+            ClickLater(Label(), [label = Label()] { label->Press(); });
+    }
+
+private:
+    TLabel *Label() const { return static_cast<TLabel *>(widget()); }
+};
+
+// An item of a radio group, chosen by a screen reader as by a click, but only while it takes
+// actions: Qt's own interface would choose it under a modal box all the same.
+class TRadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit TRadioItemAccessible(QRadioButton *item)
+        : QAccessibleWidget(item, QAccessible::RadioButton) {}
+
+    // Named by its own text, not, as Qt would, by its group's caption.
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && Item()->accessibleName().isEmpty())
+            return Item()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Item()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return TakesActions(Item()) ? QStringList{toggleAction()} + QAccessibleWidget::actionNames()
+                                    : QStringList{};
+    }
+
+    void doAction(const QString &action) override {
+        if (!TakesActions(Item()))
+            return;
+        if (action == toggleAction() || action == pressAction())
+            ClickLater(Item(), [item = Item()] { item->click(); });
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QRadioButton *Item() const { return static_cast<QRadioButton *>(widget()); }
+};
+
+class TAnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit TAnnouncementAccessible(TAnnouncement *announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? static_cast<TAnnouncement *>(widget())->Text()
+                                         : QString();
+    }
+};
+
+} // namespace
+
+QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {
+    if (auto *label = qobject_cast<TLabel *>(object))
+        return new TLabelAccessible(label);
+    if (auto *announcement = qobject_cast<TAnnouncement *>(object))
+        return new TAnnouncementAccessible(announcement);
+    if (auto *item = qobject_cast<QRadioButton *>(object);
+        item && qobject_cast<TRadioGroup *>(item->parentWidget()))
+        return new TRadioItemAccessible(item);
+    // A top-level form is a frame to a screen reader, as a main window is.
+    if (auto *form = qobject_cast<TForm *>(object); form && form->isWindow())
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}

@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QString>
+
+class QObject;
+
+// The interfaces that screen readers get for the form's own kinds of control; for a factory of
+// QAccessible.
+QAccessibleInterface *AccessibleControl(const QString &className, QObject *object);

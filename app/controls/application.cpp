@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+
+#include "accessibility.h"
+#include "group_box_style.h"
+
+#include <QAccessible>
+
+TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
+
+// Only what every program needs: a program's own icon and version come with the program itself,
+// taken up as the application object is created.
+void TApplication::Initialize() {
+    QAccessible::installFactory(AccessibleControl);
+    // Group boxes as the classic desktop draws them, with their captions on the frame.
+    QApplication::setStyle(new TGroupBoxStyle);
+}
+
+void TApplication::SetTitle(const QString &title) {
+    QApplication::setApplicationDisplayName(title);
+}
+
+int TApplication::Run() {
+    MainForm->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+// The program: its title and its one main form.
+class TApplication {
+public:
+    TApplication(int &argc, char **argv);
+
+    void Initialize();
+    void SetTitle(const QString &title);
+
+    // The form becomes the main form, which the application owns.
+    template <typename Form> void CreateForm(Form *&reference) {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        MainForm = std::move(form);
+    }
+
+    // Shows the main form and runs the event loop until it is closed.
+    int Run();
+
+private:
+    QApplication App;
+    std::unique_ptr<QWidget> MainForm;
+};

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "label.h"
+
+#include "font_height.h"
+
+#include <QAccessible>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+void TLabel::SetCaption(const QString &caption) {
+    const bool changed = caption != text();
+    setText(caption);
+    if (AutoSizing)
+        adjustSize();
+    // Qt tells screen readers of a new text only for labels without a name of their own.
+    if (changed && !accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void TLabel::Press() {
+    if (isEnabled())
+        emit Click();
+}
+
+bool TLabel::TakesClicks() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TLabel::Click));
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    AutoSizing = autoSize;
+    if (AutoSizing)
+        adjustSize();
+}
+
+void TLabel::SetFontHeight(int pixels) { SetPixelHeight(*this, pixels); }
+
+void TLabel::mousePressEvent(QMouseEvent *event) {
+    Pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// A click is a left press and release on the same label.
+void TLabel::mouseReleaseEvent(QMouseEvent *event) {
+    const bool click = Pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    Pressed = false;
+    event->accept();
+    if (click)
+        Press();
+}
+
+void TLabel::paintEvent(QPaintEvent *event) {
+    if (isEnabled()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Engraved: a light copy one pixel down and right under the grey text, which stays readable
+    // on any background, unlike the style's faint disabled text colour.
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    painter.setPen(palette().color(QPalette::Active, QPalette::Light));
+    painter.drawText(area.translated(1, 1), static_cast<int>(alignment()), text());
+    painter.setPen(palette().color(QPalette::Active, QPalette::Shadow));
+    painter.drawText(area, static_cast<int>(alignment()), text());
+}

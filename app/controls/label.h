@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+// A text on the form. With AutoSize it takes the size of its text, its left edge fixed; a
+// disabled label draws its text greyed and engraved, whatever its background.
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption);
+
+    bool AutoSize() const { return AutoSizing; }
+    void SetAutoSize(bool autoSize);
+
+    int FontHeight() const { return font().pixelSize(); }
+    void SetFontHeight(int pixels);
+
+    // What a screen reader says for the caption while it is empty, on a label that takes clicks.
+    QString EmptyCaptionName() const { return SpokenWhenEmpty; }
+    void SetEmptyCaptionName(const QString &name) { SpokenWhenEmpty = name; }
+
+    // A click from any source: it counts only while the label is enabled.
+    void Press();
+
+    // Whether the form binds the label's click to a handler.
+    bool TakesClicks() const;
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool AutoSizing = true;
+    bool Pressed = false;
+    QString SpokenWhenEmpty;
+};

@@ -501,18 +501,31 @@ void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOpti
                      box->state & State_Enabled, box->text, QPalette::WindowText);
 }
 
+// One box per window, hidden between messages: a screen reader goes on asking about the box it
+// last presented after it has closed, and must find it there.
 void ShowMessage(const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.button(QMessageBox::Ok)->setIcon(QIcon()); // some styles put a tick on it
-    // Wide enough that the title bar shows the whole title beside its buttons.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
-        const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + 96;
-        grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    QWidget *owner = QApplication::activeWindow();
+    std::unique_ptr<QMessageBox> ownerless;
+    auto *box =
+        owner ? owner->findChild<QMessageBox *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!box) {
+        box = new QMessageBox(QMessageBox::NoIcon, QApplication::applicationDisplayName(),
+                              QString(), QMessageBox::Ok, owner);
+        if (!owner)
+            ownerless.reset(box);
+        box->button(QMessageBox::Ok)->setIcon(QIcon()); // some styles put a tick on it
+        // Selectable text would tell a screen reader of text changes that Qt cannot pass on.
+        box->setTextInteractionFlags(Qt::NoTextInteraction);
+        // Wide enough that the title bar shows the whole title beside its buttons.
+        if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
+            const int width = box->fontMetrics().horizontalAdvance(box->windowTitle()) * 3 / 2 + 96;
+            grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+        }
     }
-    box.exec();
+    box->setText(text);
+    box->exec();
     // Not every window manager hands the focus back to the window the box stood over.
-    if (QWidget *owner = box.parentWidget())
+    if (owner)
         owner->activateWindow();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEventLoop>
 #include <QFont>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -172,9 +173,17 @@ std::vector<std::uint32_t> WindowProperty(xcb_connection_t *connection, xcb_wind
 // How long the first show waits for a window manager that says it tells the frame's size.
 constexpr int FrameExtentsWaitMs = 100;
 
+// How long a message box leaves a screen reader to take in what was said just before it.
+constexpr int ScreenReaderLeadMs = 300;
+
+// Set while a message box is about to open: the window is as good as under it.
+bool MessageOpening = false;
+
 } // namespace
 
 bool BlockedByModalBox(const QWidget *widget) {
+    if (MessageOpening)
+        return true;
     const QWidget *modal = QApplication::activeModalWidget();
     return modal && modal != widget->window();
 }
@@ -523,6 +532,15 @@ void ShowMessage(const QString &text) {
         }
     }
     box->setText(text);
+    // A screen reader takes a new window's events before words said a moment earlier: it
+    // would speak them after the box, or over it. Only its calls are answered meanwhile.
+    if (QAccessible::isActive()) {
+        MessageOpening = true;
+        QEventLoop lead;
+        QTimer::singleShot(ScreenReaderLeadMs, &lead, &QEventLoop::quit);
+        lead.exec(QEventLoop::ExcludeUserInputEvents);
+        MessageOpening = false;
+    }
     box->exec();
     // Not every window manager hands the focus back to the window the box stood over.
     if (owner)

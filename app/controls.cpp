@@ -510,10 +510,22 @@ void TGroupBoxStyle::drawComplexControl(ComplexControl control, const QStyleOpti
                      box->state & State_Enabled, box->text, QPalette::WindowText);
 }
 
+// The box stands over the active window, or the program's form when none is active (a
+// compositor may activate nothing), so that it is placed over it.
+static QWidget *MessageOwner() {
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TForm *>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 // One box per window, hidden between messages: a screen reader goes on asking about the box it
 // last presented after it has closed, and must find it there.
 void ShowMessage(const QString &text) {
-    QWidget *owner = QApplication::activeWindow();
+    QWidget *owner = MessageOwner();
     std::unique_ptr<QMessageBox> ownerless;
     auto *box =
         owner ? owner->findChild<QMessageBox *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

@@ -18,9 +18,11 @@ shots=${KN_WAYLAND_SCREENSHOTS:-}
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 socket=krestiki-noliki-check
-# Pixels are drawn, and --debug lets weston-screenshooter take them.
-weston --backend=headless-backend.so --use-pixman --debug --width=1024 --height=768 \
-    --socket=$socket --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+# Pixels are drawn; --debug lets weston-screenshooter take them.
+options=(--backend=headless-backend.so --use-pixman --width=1024 --height=768 "--socket=$socket"
+    --idle-time=0)
+[ -z "$shots" ] || options+=(--debug)
+weston "${options[@]}" >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 compositor=$!
 trap 'kill "$compositor" "${client:-}" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done

@@ -5,8 +5,14 @@
 Usage: orca_check.py GAME ORCA_LAUNCHER LOG, on a session bus and an X display of its own. Starts
 a window manager, Orca and the game; presses Enter on «Новая игра», plays the cells 1, 8, 7 and 9
 with the digit keys, closes the box with Enter, and starts a game that the computer opens. After
-each key it prints what Orca said, and fails when a move, the result or the score went unsaid.
+each key it prints what Orca said, and fails when a move, the result or the score went unsaid,
+in part or out of order, or when the game wrote anything to stderr.
+
+What Orca says is taken as one text per key: releases word roles differently ("push button",
+"button") and split a notification into utterances differently, and neither matters to a
+listener; the game's own words, whole and in their order, do.
 """
+import os
 import re
 import subprocess
 import sys
@@ -14,22 +20,26 @@ import time
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
 SCORE = "Счет: Человек: 1, Компьютер: 0, Ничья: 0."
+# Qt 6.8 warns, once, that it sends no window:destroy events, which Orca 48 asks for; later Qt
+# keeps that to its debug output. Anything else on the game's stderr is a fault.
+QT_NOTE = re.compile(
+    r'^qt\.accessibility\.atspi: Subscription string not handled: "Window:Destroy:"$')
 
-# A key and, in order, what Orca must say after it; a trailing "..." matches any ending.
+# A key and the texts that Orca must say after it, in this order.
 STEPS = [
-    ("Return", ["notification Новая игра, первый ход ваш."]),
-    ("1", ["notification Вы: клетка 1. Компьютер: клетка 5."]),
-    ("8", ["notification Вы: клетка 8. Компьютер: клетка 2."]),
-    ("7", ["notification Вы: клетка 7. Компьютер: клетка 4."]),
-    ("9", ["notification Вы: клетка 9. Компьютер: клетка 6.", "!!! Ты выиграл :( !!!"]),
-    # The score is spoken once the main window is active again, or Orca would cut it off.
-    ("Return", ["Крестики-нолики frame.",
-                f"notification Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. {SCORE}"]),
-    ("Tab", ["Человек..."]),
-    ("Down", ["Компьютер..."]),
-    ("Tab", ["Новая игра push button."]),
-    ("Return", ["notification Новая игра, первый ход компьютера. Компьютер: клетка 5."]),
-    ("3", ["notification Вы: клетка 3. Компьютер: клетка 1."]),
+    ("Return", ["Новая игра, первый ход ваш."]),
+    ("1", ["Вы: клетка 1. Компьютер: клетка 5."]),
+    ("8", ["Вы: клетка 8. Компьютер: клетка 2."]),
+    ("7", ["Вы: клетка 7. Компьютер: клетка 4."]),
+    # The last move before the box that ends the game.
+    ("9", ["Вы: клетка 9. Компьютер: клетка 6.", "!!! Ты выиграл :( !!!"]),
+    # Back in the game's window, the result and the new score.
+    ("Return", ["Крестики-нолики", f"Ты выиграл. {SCORE}"]),
+    ("Tab", ["Человек"]),
+    ("Down", ["Компьютер"]),
+    ("Tab", ["Новая игра"]),
+    ("Return", ["Новая игра, первый ход компьютера. Компьютер: клетка 5."]),
+    ("3", ["Вы: клетка 3. Компьютер: клетка 1."]),
 ]
 
 
@@ -54,12 +64,19 @@ class Speech:
             if match:
                 self.said.append(match.group(1).strip())
 
+    def text(self, since):
+        """What was said from utterance `since` on, as one text with single spaces."""
+        return " ".join(" ".join(self.said[since:]).split())
+
     def wait_for(self, expected, since=0, timeout=10):
-        """Waits until the lines said from `since` on contain `expected` in order."""
+        """Waits until the text said from `since` on holds each of `expected`, in order."""
+        return self.wait(lambda: follows(self.text(since), expected), timeout)
+
+    def wait(self, condition, timeout=10):
         deadline = time.monotonic() + timeout
         while True:
             self.read()
-            if follows(self.said[since:], expected):
+            if condition():
                 return True
             if time.monotonic() > deadline:
                 return False
@@ -78,18 +95,13 @@ class Speech:
                 calm_since = time.monotonic()
 
 
-def matches(line, expected):
-    return line.startswith(expected[:-3]) if expected.endswith("...") else line == expected
-
-
-def follows(lines, expected):
+def follows(text, expected):
     position = 0
     for want in expected:
-        while position < len(lines) and not matches(lines[position], want):
-            position += 1
-        if position == len(lines):
+        position = text.find(want, position)
+        if position < 0:
             return False
-        position += 1
+        position += len(want)
     return True
 
 
@@ -104,10 +116,9 @@ def wait_for_window_manager(timeout=10):
     sys.exit("the window manager did not start")
 
 
-def play(speech):
-    if not speech.wait_for(["Screen reader on."]):
-        sys.exit("Orca did not start")
-    if not speech.wait_for(["Крестики-нолики frame.", "Новая игра push button."]):
+def play(speech, since):
+    """Plays from the game's start; `since` is the first utterance after it."""
+    if not speech.wait_for(["Крестики-нолики", "Новая игра"], since):
         sys.exit(f"Orca did not present the game's window: {speech.said}")
     speech.settle()
     failures = []
@@ -118,24 +129,37 @@ def play(speech):
         speech.settle()
         print(f"{key}: " + " | ".join(speech.said[since:]))
         if not heard:
-            failures.append(f"after {key}, Orca did not say {expected}")
+            failures.append(f"after {key}, Orca did not say {expected}, in this order")
     return failures
 
 
 def main():
     game, launcher, log = sys.argv[1:]
+    orca_output = log + ".orca-output"
+    game_errors = log + ".game-stderr"
     started = []
+    failures = []
     try:
         started.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL))
         wait_for_window_manager()
-        started.append(subprocess.Popen(["/usr/bin/python3", launcher, log],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        # A log left from an earlier run would be read as this one's.
+        if os.path.exists(log):
+            os.remove(log)
+        with open(orca_output, "w") as output:
+            orca = subprocess.Popen(["/usr/bin/python3", launcher, log], stdout=output,
+                                    stderr=subprocess.STDOUT)
+        started.append(orca)
         speech = Speech(log)
-        if not speech.wait_for(["Screen reader on."]):
-            sys.exit("Orca did not start")
-        started.append(subprocess.Popen([game]))
-        failures = play(speech)
+        # Orca greets the listener once it listens; the words depend on the release and language.
+        speech.wait(lambda: speech.said or orca.poll() is not None)
+        if not speech.said:
+            with open(orca_output, encoding="utf-8", errors="replace") as output:
+                sys.exit("Orca did not start; it wrote:\n" + (output.read()[-3000:] or "nothing"))
+        since = len(speech.said)
+        with open(game_errors, "w") as errors:
+            started.append(subprocess.Popen([game], stderr=errors))
+        failures = play(speech, since)
     finally:
         for process in reversed(started):
             process.terminate()
@@ -145,6 +169,11 @@ def main():
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+    with open(game_errors, encoding="utf-8", errors="replace") as errors:
+        written = [line for line in errors.read().splitlines() if not QT_NOTE.search(line)]
+    if written:
+        failures.append(f"the game wrote {len(written)} lines to stderr under Orca, first:\n" +
+                        "\n".join(written[:10]))
     if failures:
         sys.exit("\n".join(failures))
     print("Orca said every move, the result and the new score")

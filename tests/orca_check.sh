@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Plays the game with the keys under Xvfb, a window manager and Orca, Debian's screen reader,
 # and checks what Orca said with orca_check.py. Usage: orca_check.sh GAME_BINARY
+#   KN_ORCA_LOG=FILE   keeps Orca's debug log in FILE, with Orca's own output and the game's
+#                      stderr beside it (FILE.orca-output, FILE.game-stderr)
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,4 +18,4 @@ start_xvfb
 trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$home"' EXIT
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$game" "$here/orca_launch.py" \
-    "$home/orca.log"
+    "${KN_ORCA_LOG:-$home/orca.log}"

@@ -4,17 +4,20 @@
 
 Usage: orca_launch.py LOG. Unlike the orca launcher this neither minds another Orca of the same
 user nor buffers its log. There is no speech server: Orca still logs every SPEECH OUTPUT line.
+It does what the orca launcher does before Orca's main loop, with what Orca 43 and 48 both
+have: the debug switches, the settings manager's activate() and orca.main(); only the
+manager's accessor was renamed, from getManager to get_manager.
 """
 import sys
 
 from orca import debug
 
 debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
+debug.eventDebugLevel = debug.LEVEL_OFF  # Orca 43 would log every event as well
 debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
 
-from orca import orca  # noqa: E402  (reads the debug settings when imported)
+from orca import orca, settings_manager  # noqa: E402  (read the debug settings when imported)
 
-manager = orca.getSettingsManager()
-manager.activate(None, {"speechServerFactory": "", "speechFactoryModules": []})
+get_manager = getattr(settings_manager, "get_manager", None) or settings_manager.getManager
+get_manager().activate(None, {"speechServerFactory": "", "speechFactoryModules": []})
 sys.exit(orca.main())

@@ -75,8 +75,9 @@ tarball=$cache/$suite-minbase-$arch.tar
     echo "==> debootstrap --variant=minbase $suite from $url, once, into $tarball"
     fresh=$(mktemp -d /var/tmp/krestiki-noliki-debootstrap.XXXXXX)
     trap 'rm -rf --one-file-system "$fresh"' EXIT
-    debootstrap --variant=minbase --arch="$arch" "$suite" "$fresh" "$url" \
-        >"$cache/debootstrap.log" 2>&1 || { tail -n 20 "$cache/debootstrap.log" >&2; exit 1; }
+    log=$cache/$suite-debootstrap.log
+    debootstrap --variant=minbase --arch="$arch" "$suite" "$fresh" "$url" >"$log" 2>&1 ||
+        { tail -n 20 "$log" >&2; exit 1; }
     rm -rf "${fresh:?}"/var/cache/apt/archives/*.deb
     tar -C "$fresh" --numeric-owner -cf "$tarball.new" .
     mv "$tarball.new" "$tarball"

@@ -19,9 +19,11 @@ from gi.repository import GLib
 TITLE = "Крестики-нолики"
 
 
-def find_game(timeout=20):
+def find_game(game, timeout=20):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        if game.poll() is not None:
+            sys.exit(f"the game ended with code {game.returncode} before it appeared")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "krestiki-noliki":
                 for window in app:
@@ -104,14 +106,14 @@ def main():
                                            "object:property-change:accessible-name")
     game = subprocess.Popen(sys.argv[1:])
     try:
-        play()
+        play(game)
     finally:
         game.terminate()
         game.wait()
 
 
-def play():
-    app, window = find_game()
+def play(game):
+    app, window = find_game(game)
     board = cells(window)
     if sorted(board) != list(range(1, 10)):
         sys.exit(f"the cells found: {sorted(board)}")

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs README's two commands as a newcomer would, on a brand-new Debian root of the suite named
-# (bookworm, the default, or trixie): a minbase debootstrap with git added, the commit checked out here cloned into it, then scripts/play.sh
-# (which must build the game and say that there is no display) and scripts/test.sh (which must
-# pass every test), in a clean environment with no input. Needs root.
+# Runs README's two commands as a newcomer would, on a brand-new root of the Debian release
+# named (bookworm, the default, or trixie): a minbase debootstrap with git added, the commit
+# checked out here cloned into it, then scripts/play.sh (which must build the game and say that
+# there is no display) and scripts/test.sh (which must pass every test), in a clean environment
+# with no input. Needs root.
 #   scripts/fresh-machine.sh [bookworm|trixie]
-#   KN_FRESH_CACHE   where the debootstrap tarball and the packages apt downloaded are kept
-#                    between runs (default /var/cache/krestiki-noliki-fresh); each run unpacks
-#                    a new root from the tarball; delete the tarball for a newer debootstrap
+#   KN_FRESH_CACHE   where each release's debootstrap tarball and the packages apt downloaded
+#                    are kept between runs (default /var/cache/krestiki-noliki-fresh); each run
+#                    unpacks a new root from the tarball; delete it for a newer debootstrap
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

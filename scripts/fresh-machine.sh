@@ -159,8 +159,13 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     in_root "cd /root/krestiki-noliki && scripts/test.sh"
 ' _ "$root" "$commit" &
 run=$!
-wait "$run"
+status=0
+wait "$run" || status=$?
 run=
+if [ $status -ne 0 ]; then
+    echo "FAILED: README's commands on a new $suite root (exit $status, after $SECONDS s)" >&2
+    exit $status
+fi
 if [ -n "$(processes_in_root)" ]; then
     echo "FAILED: README's commands left processes running" >&2
     exit 1

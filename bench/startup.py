@@ -38,17 +38,23 @@ class StartFailed(Exception):
 def start_xvfb():
     """A virtual X server on a display that is free; returns the process and the display name."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-         "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
+    log = tempfile.TemporaryFile(mode="w+")
+    try:
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=log)
+    except OSError as failure:
+        raise StartFailed(f"Xvfb did not start: {failure}")
+    finally:
+        os.close(write_end)
     ready, _, _ = select.select([read_end], [], [], 10)
     number = os.read(read_end, 16).decode().strip() if ready else ""
     os.close(read_end)
     if not number:
         server.kill()
         server.wait()
-        raise StartFailed("Xvfb did not start")
+        log.seek(0)
+        raise StartFailed(f"Xvfb did not start: {log.read().strip()}")
     return server, f":{number}"
 
 
@@ -59,7 +65,6 @@ def start_session_bus():
                            stdout=subprocess.PIPE, text=True, start_new_session=True)
     address = bus.stdout.readline().strip()
     if not address:
-        end_group(bus)
         raise StartFailed("dbus-daemon did not start")
     return bus, address
 

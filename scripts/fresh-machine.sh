@@ -1,25 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs README's two commands as a newcomer would, on a brand-new Debian bookworm root: a minbase
-# debootstrap with git added, the commit checked out here cloned into it, then scripts/play.sh
-# (which must build the game and say that there is no display) and scripts/test.sh (which must
-# pass every test), in a clean environment with no input. Needs root.
-#   KN_FRESH_CACHE   where the debootstrap tarball and the packages apt downloaded are kept
-#                    between runs (default /var/cache/krestiki-noliki-fresh); each run unpacks
-#                    a new root from the tarball; delete the tarball for a newer debootstrap
+# Runs README's two commands as a newcomer would, on a brand-new root of the Debian release
+# named (bookworm, the default, or trixie): a minbase debootstrap with git added, the commit
+# checked out here cloned into it, then scripts/play.sh (which must build the game and say that
+# there is no display) and scripts/test.sh (which must pass every test), in a clean environment
+# with no input. Needs root.
+#   scripts/fresh-machine.sh [bookworm|trixie]
+#   KN_FRESH_CACHE   where each release's debootstrap tarball and the packages apt downloaded
+#                    are kept between runs (default /var/cache/krestiki-noliki-fresh); each run
+#                    unpacks a new root from the tarball; delete it for a newer debootstrap
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+suite=${1:-bookworm}
+case $suite in
+bookworm | trixie) ;;
+*)
+    echo "usage: $0 [bookworm|trixie]: the Debian releases the game is proven on" >&2
+    exit 2
+    ;;
+esac
+
 bash scripts/deps.sh debootstrap
 
-suite=bookworm
 cache=${KN_FRESH_CACHE:-/var/cache/krestiki-noliki-fresh}
 arch=$(dpkg --print-architecture)
 commit=$(git rev-parse HEAD)
 
-# The first mirror this machine's apt sources name for the suite, one-line or deb822 style.
+# The first mirror this machine's apt sources name for a suite, one-line or deb822 style.
 mirror() {
-    local file
+    local suite=$1 file
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         [ -f "$file" ] || continue
         awk -v suite="$suite" '
@@ -52,10 +62,13 @@ mirror() {
             END { stanza_end() }' "$file"
     done
 }
-url=$(mirror | head -n 1)
-[ -n "$url" ] || { echo "no apt source on this machine names a mirror for $suite" >&2; exit 1; }
+url=$(mirror "$suite" | head -n 1)
+# A bookworm machine names no trixie mirror; the mirror of its own release carries them all.
+[ -n "$url" ] || url=$(mirror "$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)" | head -n 1)
+[ -n "$url" ] || { echo "no apt source on this machine names a Debian mirror" >&2; exit 1; }
 
-mkdir -p "$cache/archives"
+archives=$cache/archives-$suite
+mkdir -p "$archives"
 tarball=$cache/$suite-minbase-$arch.tar
 (
     flock 9
@@ -63,8 +76,9 @@ tarball=$cache/$suite-minbase-$arch.tar
     echo "==> debootstrap --variant=minbase $suite from $url, once, into $tarball"
     fresh=$(mktemp -d /var/tmp/krestiki-noliki-debootstrap.XXXXXX)
     trap 'rm -rf --one-file-system "$fresh"' EXIT
-    debootstrap --variant=minbase --arch="$arch" "$suite" "$fresh" "$url" \
-        >"$cache/debootstrap.log" 2>&1 || { tail -n 20 "$cache/debootstrap.log" >&2; exit 1; }
+    log=$cache/$suite-debootstrap.log
+    debootstrap --variant=minbase --arch="$arch" "$suite" "$fresh" "$url" >"$log" 2>&1 ||
+        { tail -n 20 "$log" >&2; exit 1; }
     rm -rf "${fresh:?}"/var/cache/apt/archives/*.deb
     tar -C "$fresh" --numeric-owner -cf "$tarball.new" .
     mv "$tarball.new" "$tarball"
@@ -81,7 +95,7 @@ processes_in_root() {
 cleanup() {
     [ -z "$run" ] || kill "$run" 2>/dev/null || true
     # Keep what apt fetched for the next run; linked, so concurrent runs share no folder.
-    cp -ln "$root"/var/cache/apt/archives/*.deb "$cache/archives/" 2>/dev/null || true
+    cp -ln "$root"/var/cache/apt/archives/*.deb "$archives/" 2>/dev/null || true
     # Whatever the root still runs (a daemon a test left behind) ends with it, named.
     local pid
     for pid in $(processes_in_root); do
@@ -102,7 +116,7 @@ echo "==> A new root in $root"
 tar -C "$root" --numeric-owner -xf "$tarball"
 chmod 755 "$root" # as on any machine, not mktemp's private folder: apt's own user reads in it
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-cp -l "$cache"/archives/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
+cp -l "$archives"/*.deb "$root/var/cache/apt/archives/" 2>/dev/null || true
 git bundle create -q "$root/root/source.bundle" HEAD
 
 # Mounts made in a namespace of its own vanish with it, even if this script is killed.
@@ -145,8 +159,13 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
     in_root "cd /root/krestiki-noliki && scripts/test.sh"
 ' _ "$root" "$commit" &
 run=$!
-wait "$run"
+status=0
+wait "$run" || status=$?
 run=
+if [ $status -ne 0 ]; then
+    echo "FAILED: README's commands on a new $suite root (exit $status, after $SECONDS s)" >&2
+    exit $status
+fi
 if [ -n "$(processes_in_root)" ]; then
     echo "FAILED: README's commands left processes running" >&2
     exit 1

@@ -16,24 +16,31 @@ wait_for() {
     done
 }
 
+xvfb_ready_or_gone() { [ -s "$1" ] || ! kill -0 "$XVFB_PID" 2>/dev/null; }
+
 # start_xvfb [WIDTHxHEIGHT] starts a virtual X server on a display that is free, waits until it
 # is ready, exports DISPLAY and leaves its process id in XVFB_PID.
 start_xvfb() {
-    local ready
+    local ready log
     ready=$(mktemp)
+    log=$(mktemp)
     # Xvfb writes the display's number to this descriptor once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$ready" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$ready" 2>"$log" &
     # shellcheck disable=SC2034 # read by the caller
     XVFB_PID=$!
-    if ! wait_for "Xvfb to accept clients" 10 test -s "$ready"; then
+    # Done when it is ready, or when it has ended: then its own words say why.
+    wait_for "Xvfb to accept clients" 10 xvfb_ready_or_gone "$ready" || true
+    if [ ! -s "$ready" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$log" >&2
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
-        rm -f "$ready"
+        rm -f "$ready" "$log"
         return 1
     fi
     DISPLAY=:$(cat "$ready")
     export DISPLAY
-    rm -f "$ready"
+    rm -f "$ready" "$log"
 }
 
 # start_test_display [WIDTHxHEIGHT]: a private runtime folder and a virtual X server for one

@@ -19,9 +19,11 @@ from gi.repository import GLib
 TITLE = "Крестики-нолики"
 
 
-def find_game(timeout=20):
+def find_game(game, timeout=20):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
+        if game.poll() is not None:
+            sys.exit(f"the game ended with code {game.returncode} before it appeared")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == "krestiki-noliki":
                 for window in app:
@@ -104,22 +106,23 @@ def main():
                                            "object:property-change:accessible-name")
     game = subprocess.Popen(sys.argv[1:])
     try:
-        play()
+        play(game)
     finally:
         game.terminate()
         game.wait()
 
 
-def play():
-    app, window = find_game()
+def play(game):
+    app, window = find_game(game)
     board = cells(window)
     if sorted(board) != list(range(1, 10)):
         sys.exit(f"the cells found: {sorted(board)}")
     for k, cell in board.items():
         if cell.name != f"Клетка {k}: пусто":
             sys.exit(f"cell {k} is named {cell.name!r}")
-        if cell.getRoleName() != "push button":
-            sys.exit(f"cell {k} is a {cell.getRoleName()}")
+        # By the role's number: its name differs between versions of at-spi2-core.
+        if cell.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+            sys.exit(f"cell {k} is a {cell.getRoleName()} (role {int(cell.getRole())})")
         if cell.getState().contains(pyatspi.STATE_SENSITIVE) or "Press" in actions(cell):
             sys.exit(f"cell {k} can be pressed before a game")
     print("nine empty cells, none pressable before a game")
@@ -177,6 +180,7 @@ def win_with_presses_under_the_box(app, window, button):
     # Nothing under the box offers an action; where something still does, it must change nothing.
     computer_first = next(n for n in descendants(window)
                           if n.name == "Компьютер" and n.getRole() == pyatspi.ROLE_RADIO_BUTTON)
+    acted_on = []
     for node in (cells(window)[3], computer_first):
         offered = actions(node)
         if not offered:
@@ -184,9 +188,12 @@ def win_with_presses_under_the_box(app, window, button):
         faults.append(f"{node.name} offers {offered} under the box")
         try:
             node.queryAction().doAction(0)
+            acted_on.append(node)
         except GLib.Error as error:
             faults.append(f"an action on {node.name} under the box did not answer: {error.message}")
-    time.sleep(0.2)  # long enough for a click that comes from a timer
+    # A button's action clicks a moment later, from a timer; it is held down until then.
+    wait_for("the delayed clicks of the actions under the box", lambda: not any(
+        node.getState().contains(pyatspi.STATE_PRESSED) for node in acted_on))
     press(button)
     # Its click comes a moment later, from a timer, still under the box.
     wait_for("the new-game button's delayed click",

@@ -15,7 +15,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
 start_xvfb
-trap 'kill "$XVFB_PID" 2>/dev/null; wait "$XVFB_PID" 2>/dev/null; rm -rf "$home"' EXIT
+end_check() { # also under set -e: the server may have ended already
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$home"
+}
+trap end_check EXIT
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$game" "$here/orca_launch.py" \
     "${KN_ORCA_LOG:-$home/orca.log}"

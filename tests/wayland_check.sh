@@ -13,6 +13,8 @@ set -euo pipefail
 game=$1
 id=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/xvfb.sh
+source "$here/../scripts/xvfb.sh" # for wait_for
 shots=${KN_WAYLAND_SCREENSHOTS:-}
 [ -z "$shots" ] || shots=$(mkdir -p "$shots" && cd "$shots" && pwd)
 export XDG_RUNTIME_DIR
@@ -24,9 +26,17 @@ options=(--backend=headless-backend.so --use-pixman --width=1024 --height=768 "-
 [ -z "$shots" ] || options+=(--debug)
 weston "${options[@]}" >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
 compositor=$!
-trap 'kill "$compositor" "${client:-}" 2>/dev/null; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$socket" ] && break; sleep 0.1; done
-if [ ! -S "$XDG_RUNTIME_DIR/$socket" ]; then
+client=
+end_check() { # also under set -e: either may have ended already
+    local process
+    for process in $client $compositor; do
+        kill "$process" 2>/dev/null || true
+        wait "$process" 2>/dev/null || true
+    done
+    rm -rf "$XDG_RUNTIME_DIR"
+}
+trap end_check EXIT
+if ! wait_for "weston's socket" 10 test -S "$XDG_RUNTIME_DIR/$socket"; then
     echo "weston did not start; it said:"
     tail -n 20 "$XDG_RUNTIME_DIR/weston.log"
     exit 1
@@ -67,11 +77,8 @@ screenshot() {
     echo "saved $shots/$1.png"
 }
 
-for _ in $(seq 200); do
-    mapped && break
-    kill -0 "$client" 2>/dev/null || break
-    sleep 0.1
-done
+mapped_or_gone() { mapped || ! kill -0 "$client" 2>/dev/null; }
+wait_for "the game's window to map" 20 mapped_or_gone || true
 if ! mapped; then
     echo "the game's window did not map under Wayland; the client said:"
     grep -v '^\[' "$log" | head -20
@@ -82,12 +89,11 @@ screenshot window
 
 /usr/bin/python3 "$here/wayland_win.py"
 window=$(toplevels | head -n 1)
-for _ in $(seq 50); do
+box_parented() {
     box=$(toplevels | sed -n 2p)
-    [ -n "$box" ] && grep -qE -- "-> xdg_toplevel[@#]$box\.set_parent\(xdg_toplevel[@#]$window\)" \
-        "$log" && break
-    sleep 0.1
-done
+    [ -n "$box" ] && grep -qE -- "-> xdg_toplevel[@#]$box\.set_parent\(xdg_toplevel[@#]$window\)" "$log"
+}
+wait_for "the message box to name its parent" 5 box_parented || true
 if [ -z "$box" ]; then
     echo "the message box made no toplevel of its own"
     exit 1

@@ -5,7 +5,8 @@
 #   ON                  what it needs is required: a missing piece stops the configure
 #   OFF                 off
 # KN_ALL_CHECKS=ON makes every check ON, as scripts/test.sh and CI have it. A check's tests go
-# inside if(KN_CHECK_<name>_ON); kn_report_checks() prints which are on and which are off.
+# inside if(KN_CHECK_<name>_ON), or come from kn_check_script(); kn_report_checks() prints which
+# are on and which are off.
 
 option(KN_ALL_CHECKS "Require every check's programs, whatever each KN_CHECK_<name> says" OFF)
 
@@ -80,6 +81,14 @@ function(kn_check_python_module name module debian_package)
         OUTPUT_QUIET ERROR_QUIET)
     if(failed)
         kn_check_unmet(${name} "Python module ${module} (for /usr/bin/python3)" ${debian_package})
+    endif()
+endfunction()
+
+# kn_check_script(<check> <test> <script> <arguments>...): a test that runs a script of the
+# calling folder with bash, added only when its check is on.
+function(kn_check_script check test script)
+    if(KN_CHECK_${check}_ON)
+        add_test(NAME ${test} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
     endif()
 endfunction()
 

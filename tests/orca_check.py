@@ -105,15 +105,17 @@ def follows(text, expected):
     return True
 
 
-def wait_for_window_manager(timeout=10):
+def wait_for_window_manager(manager, output, timeout=10):
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and manager.poll() is None:
         probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                capture_output=True, text=True)
         if "window id" in probe.stdout:
             return
         time.sleep(0.1)
-    sys.exit("the window manager did not start")
+    ended = "ended" if manager.poll() is not None else f"did not start in {timeout} s"
+    with open(output, encoding="utf-8", errors="replace") as said:
+        sys.exit(f"the window manager {ended}; it wrote:\n" + (said.read()[-3000:] or "nothing"))
 
 
 def play(speech, since):
@@ -140,9 +142,12 @@ def main():
     started = []
     failures = []
     try:
-        started.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL))
-        wait_for_window_manager()
+        manager_output = log + ".openbox-output"
+        with open(manager_output, "w") as output:
+            manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=output,
+                                       stderr=subprocess.STDOUT)
+        started.append(manager)
+        wait_for_window_manager(manager, manager_output)
         # A log left from an earlier run would be read as this one's.
         if os.path.exists(log):
             os.remove(log)

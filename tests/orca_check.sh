@@ -3,7 +3,7 @@
 # Plays the game with the keys under Xvfb, a window manager and Orca, Debian's screen reader,
 # and checks what Orca said with orca_check.py. Usage: orca_check.sh GAME_BINARY
 #   KN_ORCA_LOG=FILE   keeps Orca's debug log in FILE, with Orca's own output and the game's
-#                      stderr beside it (FILE.orca-output, FILE.game-stderr)
+#                      stderr beside it (FILE.orca-output, FILE.openbox-output, FILE.game-stderr)
 set -euo pipefail
 game=$1
 here=$(cd "$(dirname "$0")" && pwd)

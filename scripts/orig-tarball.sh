@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Writes the upstream tarball of the commit checked out here, krestiki-noliki_VERSION.orig.tar.gz,
 # beside the checkout (or into FOLDER), for dpkg-buildpackage to build the Debian package from.
-# It holds what `git archive` gives for the commit, as a tag's archive does, so one commit gives
-# one tarball, byte for byte, whoever makes it and wherever.
+# It holds what `git archive` gives for the commit, without debian/ (the packaging is Debian's,
+# not upstream's), so one commit gives one tarball, byte for byte, whoever makes it and wherever.
 #   scripts/orig-tarball.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,8 @@ grep -q "^    VERSION $upstream\$" CMakeLists.txt ||
     { echo "debian/changelog says $upstream, CMakeLists.txt another version" >&2; exit 1; }
 
 tarball=$out/krestiki-noliki_$upstream.orig.tar.gz
-git -c tar.umask=0022 archive --format=tar --prefix="krestiki-noliki-$upstream/" HEAD |
+git -c tar.umask=0022 archive --format=tar --prefix="krestiki-noliki-$upstream/" HEAD -- \
+    . ':(exclude)debian' |
     gzip -9 --no-name >"$tarball.new"
 mv "$tarball.new" "$tarball"
 echo "$tarball"

@@ -28,7 +28,9 @@ echo "==> Building the package in a new $suite root"
 root_new "$suite"
 mkdir "$ROOT/build"
 cp "$tarball" "$ROOT/build/"
-in_root "cd /build && tar -xzf *.orig.tar.gz && cd $source_dir &&
+tar -C "$ROOT/build" -xzf "$tarball"
+git archive HEAD debian | tar -C "$ROOT/build/$source_dir" -x
+in_root "cd /build/$source_dir &&
     apt-get -q build-dep -y --no-install-recommends ./ >/dev/null &&
     dpkg-buildpackage -us -uc"
 (cd "$ROOT/build" && cp ./*.deb ./*.dsc ./*.debian.tar.* ./*.buildinfo ./*.changes \

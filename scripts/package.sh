@@ -17,6 +17,11 @@ suite=${1:-bookworm}
 source scripts/packages.sh
 bash scripts/deps.sh "${PACKAGE_PACKAGES[@]}"
 source scripts/debian-root.sh
+# Two jobs, unless asked otherwise: build machines are shared.
+case " ${DEB_BUILD_OPTIONS:-} " in
+*" parallel="*) ;;
+*) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=2" ;;
+esac
 
 out=build-deb/$suite
 rm -rf "$out"
@@ -49,8 +54,10 @@ root_new "$suite"
 mkdir "$ROOT/build"
 cp "$out"/*.deb "$out"/*.dsc "$out"/*.tar.* "$ROOT/build/"
 status=0
-in_root "apt-get -q install -y --no-install-recommends autopkgtest >/dev/null && cd /build &&
-    autopkgtest --output-dir=/build/autopkgtest --summary-file=/build/summary \
+# As a player, not root: the tests need no more, and as root dbus-daemon warns about its limits.
+in_root "apt-get -q install -y --no-install-recommends autopkgtest >/dev/null &&
+    useradd --create-home player && cd /build &&
+    autopkgtest --user=player --output-dir=/build/autopkgtest --summary-file=/build/summary \
         ./krestiki-noliki_*.deb ./*.dsc -- null" || status=$?
 cp -r "$ROOT/build/autopkgtest" "$out/"
 echo "==> autopkgtest summary"

@@ -65,6 +65,7 @@ cat "$ROOT/build/summary"
 [ $status -eq 0 ] || { echo "autopkgtest failed (exit $status)"; exit 1; }
 
 echo "==> Removing it"
+# shellcheck disable=SC2016 # the root's shell expands them
 in_root 'dpkg -L krestiki-noliki | while read -r path; do
         if [ -f "$path" ]; then echo "$path"; fi
     done >/build/files

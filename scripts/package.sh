@@ -44,9 +44,11 @@ in_root "cd /build/$source_dir &&
 [ -n "$only_build" ] && exit 0
 
 echo "==> lintian --pedantic, $suite's"
+# As a user, as lintian would have it.
 in_root "apt-get -q install -y --no-install-recommends lintian >/dev/null &&
-    lintian --version && cd /build &&
-    lintian --pedantic --fail-on error,warning,pedantic --tag-display-limit 0 *.changes"
+    useradd --create-home packager && cd /build && runuser -u packager -- lintian --version &&
+    runuser -u packager -- lintian --pedantic --fail-on error,warning,pedantic \
+        --tag-display-limit 0 *.changes"
 echo "lintian: nothing to report"
 
 echo "==> autopkgtest against the installed package, in a new $suite root"

@@ -20,10 +20,6 @@ import time
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
 SCORE = "Счет: Человек: 1, Компьютер: 0, Ничья: 0."
-# Qt 6.8 warns, once, that it sends no window:destroy events, which Orca 48 asks for; later Qt
-# keeps that to its debug output. Anything else on the game's stderr is a fault.
-QT_NOTE = re.compile(
-    r'^qt\.accessibility\.atspi: Subscription string not handled: "Window:Destroy:"$')
 
 # A key and the texts that Orca must say after it, in this order.
 STEPS = [
@@ -175,7 +171,7 @@ def main():
                 process.kill()
                 process.wait()
     with open(game_errors, encoding="utf-8", errors="replace") as errors:
-        written = [line for line in errors.read().splitlines() if not QT_NOTE.search(line)]
+        written = errors.read().splitlines()
     if written:
         failures.append(f"the game wrote {len(written)} lines to stderr under Orca, first:\n" +
                         "\n".join(written[:10]))

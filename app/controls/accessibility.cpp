@@ -8,6 +8,7 @@
 #include "radio_group.h"
 
 #include <QAccessibleWidget>
+#include <QLoggingCategory>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -117,7 +118,29 @@ public:
     }
 };
 
+QtMessageHandler QtOwnMessageHandler = nullptr;
+
+// Qt 6.8 warns, once a screen reader such as Orca 48 asks for window:destroy events, that it
+// sends none; later Qt keeps that note to its debug output, and so does the program.
+void ScreenReaderNoteFilter(QtMsgType type, const QMessageLogContext &context,
+                            const QString &message) {
+    static const QLoggingCategory bridge("qt.accessibility.atspi");
+    if (type == QtWarningMsg && context.category &&
+        qstrcmp(context.category, bridge.categoryName()) == 0 &&
+        message.startsWith(u"Subscription string not handled"_s)) {
+        if (!bridge.isDebugEnabled())
+            return;
+        type = QtDebugMsg;
+    }
+    QtOwnMessageHandler(type, context, message);
+}
+
 } // namespace
+
+void QuietScreenReaderNotes() {
+    if (!QtOwnMessageHandler)
+        QtOwnMessageHandler = qInstallMessageHandler(ScreenReaderNoteFilter);
+}
 
 QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {
     if (auto *label = qobject_cast<TLabel *>(object))

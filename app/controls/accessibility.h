@@ -9,3 +9,6 @@ class QObject;
 // The interfaces that screen readers get for the form's own kinds of control; for a factory of
 // QAccessible.
 QAccessibleInterface *AccessibleControl(const QString &className, QObject *object);
+
+// Keeps the notes of Qt's screen-reader bridge that are no fault of the program off stderr.
+void QuietScreenReaderNotes();

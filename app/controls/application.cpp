@@ -12,6 +12,7 @@ TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
 // taken up as the application object is created.
 void TApplication::Initialize() {
     QAccessible::installFactory(AccessibleControl);
+    QuietScreenReaderNotes();
     // Group boxes as the classic desktop draws them, with their captions on the frame.
     QApplication::setStyle(new TGroupBoxStyle);
 }

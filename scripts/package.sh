@@ -22,6 +22,7 @@ case " ${DEB_BUILD_OPTIONS:-} " in
 *" parallel="*) ;;
 *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=2" ;;
 esac
+ROOT_ENV=(LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS")
 
 out=build-deb/$suite
 rm -rf "$out"

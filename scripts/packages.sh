@@ -8,5 +8,6 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
     orca openbox xdotool x11-utils python3-xlib clang-format shellcheck)
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon xfwm4 openbox)
 DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool imagemagick)
+ROOT_PACKAGES=(mmdebstrap)
 PACKAGE_PACKAGES=(mmdebstrap dpkg-dev git)
 REPRO_PACKAGES=(git)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
+#include "controls/accessibility.h"
 #include "controls/application.h"
 #include "controls/form.h"
 #include "controls/label.h"
@@ -9,6 +10,7 @@
 #include "controls/standard.h"
 #include "input.h"
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProxyStyle>
@@ -250,6 +252,27 @@ private slots:
         QCOMPARE(caption, title);
         QCOMPARE(buttons, QStringList{u"OK"_s});
         QVERIFY2(width >= room, qPrintable(u"%1 wide for %2"_s.arg(width).arg(room)));
+    }
+
+    // What Qt's screen-reader bridge says of the reader stays off stderr; everything else still
+    // reaches it.
+    void screenReaderNotesStayOffStderr() {
+        static QStringList reached;
+        reached.clear();
+        const QtMessageHandler before =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                      const QString &message) { reached << message; });
+        QuietScreenReaderNotes();
+        const QLoggingCategory bridge("qt.accessibility.atspi");
+        qCWarning(bridge) << "Subscription string not handled:"
+                          << "Window:Destroy:";
+        qWarning() << "QSpiApplication::keyEventError "
+                   << "org.freedesktop.DBus.Error.NoReply";
+        qCWarning(bridge) << "Could not find accessible on path";
+        qWarning("a fault of the program's own");
+        qInstallMessageHandler(before);
+        QCOMPARE(reached, (QStringList{u"Could not find accessible on path"_s,
+                                       u"a fault of the program's own"_s}));
     }
 
     // The form created names itself in the reference; Run shows it and returns 0 once it is

@@ -120,14 +120,20 @@ public:
 
 QtMessageHandler QtOwnMessageHandler = nullptr;
 
-// Qt 6.8 warns, once a screen reader such as Orca 48 asks for window:destroy events, that it
-// sends none; later Qt keeps that note to its debug output, and so does the program.
+// Notes of Qt's screen-reader bridge that tell of the reader, not of the program: Qt 6.8 sends
+// no window:destroy events, which Orca 48 asks for (later Qt keeps that note to its debug
+// output); and a reader slower than Qt's 100 ms to look at a key, which Qt then delivers all
+// the same, as it does on any busy machine. They go to the bridge's debug output.
+bool ScreenReaderNote(const QMessageLogContext &context, const QString &message) {
+    return (context.category && qstrcmp(context.category, "qt.accessibility.atspi") == 0 &&
+            message.startsWith(u"Subscription string not handled"_s)) ||
+           message.startsWith(u"QSpiApplication::keyEventError"_s);
+}
+
 void ScreenReaderNoteFilter(QtMsgType type, const QMessageLogContext &context,
                             const QString &message) {
     static const QLoggingCategory bridge("qt.accessibility.atspi");
-    if (type == QtWarningMsg && context.category &&
-        qstrcmp(context.category, bridge.categoryName()) == 0 &&
-        message.startsWith(u"Subscription string not handled"_s)) {
+    if (type == QtWarningMsg && ScreenReaderNote(context, message)) {
         if (!bridge.isDebugEnabled())
             return;
         type = QtDebugMsg;
@@ -138,8 +144,9 @@ void ScreenReaderNoteFilter(QtMsgType type, const QMessageLogContext &context,
 } // namespace
 
 void QuietScreenReaderNotes() {
-    if (!QtOwnMessageHandler)
-        QtOwnMessageHandler = qInstallMessageHandler(ScreenReaderNoteFilter);
+    const QtMessageHandler previous = qInstallMessageHandler(ScreenReaderNoteFilter);
+    if (previous != ScreenReaderNoteFilter)
+        QtOwnMessageHandler = previous;
 }
 
 QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {

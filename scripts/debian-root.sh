@@ -11,6 +11,7 @@
 #                              environment of HOME and PATH alone plus the words of ROOT_ENV,
 #                              with /proc, /dev and the like mounted for it alone
 #   processes_in_root          the process ids of whatever runs in the root
+#   check_suite SUITE          stops the script unless SUITE is bookworm or trixie
 #   KN_ROOT_CACHE              where each root's tarball and the packages apt fetched are kept
 #                              between runs (default /var/cache/krestiki-noliki-roots); delete a
 #                              tarball for a newer one
@@ -79,11 +80,12 @@ root_tarball() {
         security=$(machine_mirror "$suite-security" | head -n 1)
         security=${security:-http://deb.debian.org/debian-security}
         echo "==> mmdebstrap --variant=$variant $suite from $url, once, into $tarball" >&2
+        # Said outright: errexit is off in the command substitution that calls this.
         mmdebstrap --quiet --variant="$variant" --format=tar "$suite" "$tarball.new" \
             "deb $url $suite main" "deb $url $suite-updates main" \
-            "deb $security $suite-security main" >&2
-        mv "$tarball.new" "$tarball"
-    ) 9>"$root_cache/$suite-$variant.lock"
+            "deb $security $suite-security main" >&2 || exit 1
+        mv "$tarball.new" "$tarball" || exit 1
+    ) 9>"$root_cache/$suite-$variant.lock" || return 1
     echo "$tarball"
 }
 
@@ -96,12 +98,23 @@ processes_in_root() {
 
 root_remove() {
     [ -n "$ROOT" ] || return 0
-    [ -z "$ROOT_COMMAND" ] || kill "$ROOT_COMMAND" 2>/dev/null || true
-    # Whatever the root still runs (a daemon a test left behind) ends with it, named.
-    local pid
-    for pid in $(processes_in_root); do
-        echo "left running in the root: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
-        kill -9 "$pid" 2>/dev/null || true
+    if [ -n "$ROOT_COMMAND" ]; then
+        kill "$ROOT_COMMAND" 2>/dev/null || true
+        wait "$ROOT_COMMAND" 2>/dev/null || true
+        ROOT_COMMAND=
+    fi
+    # Whatever the root still runs (a daemon a test left behind) ends with it, named; again,
+    # until nothing is left, for a process may fork while the others are killed.
+    local pid round
+    for round in $(seq 50); do
+        pid=$(processes_in_root)
+        [ -n "$pid" ] || break
+        for pid in $pid; do
+            [ "$round" -gt 1 ] ||
+                echo "left running in the root: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
+            kill -9 "$pid" 2>/dev/null || true
+        done
+        sleep 0.1
     done
     # Keep what apt fetched for the next root; linked, so concurrent runs share no folder.
     cp -ln "$ROOT"/var/cache/apt/archives/*.deb "$root_cache/$ROOT_SUITE-archives/" 2>/dev/null ||
@@ -115,8 +128,20 @@ root_remove() {
     ROOT=
 }
 
+# check_suite SUITE: one of the Debian releases the game is proven on, or the script stops.
+check_suite() {
+    case $1 in
+    bookworm | trixie) ;;
+    *)
+        echo "$1: not a Debian release the game is proven on (bookworm or trixie)" >&2
+        exit 2
+        ;;
+    esac
+}
+
 root_new() {
     local tarball
+    check_suite "$1"
     tarball=$(root_tarball "$1" "${2:-buildd}")
     root_remove
     ROOT_SUITE=$1

@@ -12,17 +12,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 suite=${1:-bookworm}
-case $suite in
-bookworm | trixie) ;;
-*)
-    echo "usage: $0 [bookworm|trixie]: the Debian releases the game is proven on" >&2
-    exit 2
-    ;;
-esac
-
+source scripts/debian-root.sh
+check_suite "$suite"
 source scripts/packages.sh
 bash scripts/deps.sh "${ROOT_PACKAGES[@]}"
-source scripts/debian-root.sh
 commit=$(git rev-parse HEAD)
 
 failed() {

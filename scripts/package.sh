@@ -14,9 +14,10 @@ cd "$(dirname "$0")/.."
 only_build=
 [ "${1:-}" = "--build" ] && { only_build=1; shift; }
 suite=${1:-bookworm}
+source scripts/debian-root.sh
+check_suite "$suite"
 source scripts/packages.sh
 bash scripts/deps.sh "${PACKAGE_PACKAGES[@]}"
-source scripts/debian-root.sh
 # Two jobs, unless asked otherwise: build machines are shared.
 case " ${DEB_BUILD_OPTIONS:-} " in
 *" parallel="*) ;;
@@ -62,9 +63,9 @@ in_root "apt-get -q install -y --no-install-recommends autopkgtest >/dev/null &&
     useradd --create-home player && cd /build &&
     autopkgtest --user=player --output-dir=/build/autopkgtest --summary-file=/build/summary \
         ./krestiki-noliki_*.deb ./*.dsc -- null" || status=$?
-cp -r "$ROOT/build/autopkgtest" "$out/"
+[ ! -d "$ROOT/build/autopkgtest" ] || cp -r "$ROOT/build/autopkgtest" "$out/"
 echo "==> autopkgtest summary"
-cat "$ROOT/build/summary"
+cat "$ROOT/build/summary" 2>/dev/null || echo "(none: autopkgtest ended before it wrote one)"
 [ $status -eq 0 ] || { echo "autopkgtest failed (exit $status)"; exit 1; }
 
 echo "==> Removing it"

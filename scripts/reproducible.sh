@@ -10,6 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 suite=${1:-bookworm}
+source scripts/debian-root.sh
+check_suite "$suite"
 source scripts/packages.sh
 bash scripts/deps.sh "${PACKAGE_PACKAGES[@]}"
 

@@ -4,11 +4,17 @@
 #   AUTO (the default)  on when what it needs is found, otherwise off, with the reason printed
 #   ON                  what it needs is required: a missing piece stops the configure
 #   OFF                 off
-# KN_ALL_CHECKS=ON makes every check ON, as scripts/test.sh and CI have it. A check's tests go
-# inside if(KN_CHECK_<name>_ON), or come from kn_check_script(); kn_report_checks() prints which
-# are on and which are off.
+# KN_CHECKS sets them all at once: ALL makes every check ON, as scripts/test.sh and CI have it;
+# NONE makes every one OFF, as the Debian package's build has it; EACH (the default) leaves each
+# to its own option. A check's tests go inside if(KN_CHECK_<name>_ON), or come from
+# kn_check_script(); kn_report_checks() prints which are on and which are off.
 
-option(KN_ALL_CHECKS "Require every check's programs, whatever each KN_CHECK_<name> says" OFF)
+set(KN_CHECKS EACH CACHE STRING "Every check at once: ALL required, NONE off, or EACH by its own")
+set_property(CACHE KN_CHECKS PROPERTY STRINGS EACH ALL NONE)
+string(TOUPPER "${KN_CHECKS}" kn_checks)
+if(NOT kn_checks MATCHES "^(EACH|ALL|NONE)$")
+    message(FATAL_ERROR "KN_CHECKS is ${KN_CHECKS}: EACH, ALL or NONE")
+endif()
 
 # kn_check(<name> <what it checks>)
 function(kn_check name summary)
@@ -17,7 +23,11 @@ function(kn_check name summary)
     set_property(GLOBAL APPEND PROPERTY KN_CHECKS ${name})
     set_property(GLOBAL PROPERTY KN_CHECK_${name}_SUMMARY "${summary}")
     string(TOUPPER "${KN_CHECK_${name}}" mode)
-    if(KN_ALL_CHECKS OR (mode AND NOT mode STREQUAL "AUTO"))
+    if(kn_checks STREQUAL "ALL")
+        set(mode ON)
+    elseif(kn_checks STREQUAL "NONE")
+        set(mode OFF)
+    elseif(mode AND NOT mode STREQUAL "AUTO")
         set(mode ON)
     elseif(NOT mode)
         set(mode OFF)
@@ -95,7 +105,7 @@ endfunction()
 function(kn_report_checks)
     get_property(checks GLOBAL PROPERTY KN_CHECKS)
     message(STATUS "Checks beyond the build and GoogleTest "
-        "(KN_CHECK_<name>=AUTO|ON|OFF, KN_ALL_CHECKS=ON for all):")
+        "(KN_CHECK_<name>=AUTO|ON|OFF, or KN_CHECKS=ALL|NONE for all):")
     foreach(name IN LISTS checks)
         get_property(summary GLOBAL PROPERTY KN_CHECK_${name}_SUMMARY)
         get_property(mode GLOBAL PROPERTY KN_CHECK_${name}_MODE)
@@ -104,6 +114,9 @@ function(kn_report_checks)
         if(mode STREQUAL "OFF")
             set(state "off")
             set(why "KN_CHECK_${name} is OFF")
+            if(kn_checks STREQUAL "NONE")
+                set(why "KN_CHECKS is NONE")
+            endif()
         elseif(missing)
             set(state "off")
             list(JOIN missing ", " missing)

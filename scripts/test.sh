@@ -31,7 +31,7 @@ esac
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 echo "==> Configuring in $build_dir/"
 # Every check on: a tool missing here stops the configure, never skips a test.
-cmake -S . -B "$build_dir" -DBUILD_TESTING=ON -DKN_ALL_CHECKS=ON "${options[@]}"
+cmake -S . -B "$build_dir" -DBUILD_TESTING=ON -DKN_CHECKS=ALL "${options[@]}"
 echo "==> Building"
 cmake --build "$build_dir" --parallel "$(nproc)"
 echo "==> Running the tests"

@@ -45,7 +45,7 @@ def next_events(x, until):
 
 def frame_sizes(x, root, game, env):
     """The sizes of the game's frame, as the window manager gives them: at its map, then each
-    later one, until the frame has been still for a while after its map."""
+    later one, until SETTLE seconds after its map."""
     process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL)
     try:
         frame = None

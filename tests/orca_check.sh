@@ -14,13 +14,16 @@ export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data \
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
-start_xvfb
-end_check() { # also under set -e: the server may have ended already
-    kill "$XVFB_PID" 2>/dev/null || true
-    wait "$XVFB_PID" 2>/dev/null || true
+XVFB_PID=
+end_check() { # also under set -e: the server may have ended already, or never started
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
     rm -rf "$home"
 }
 trap end_check EXIT
+start_xvfb
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$game" "$here/orca_launch.py" \
     "${KN_ORCA_LOG:-$home/orca.log}"

@@ -8,7 +8,7 @@ class QWidget;
 // A modal box with the application title as caption, no icon and one "OK" button.
 void ShowMessage(const QString &text);
 
-// Whether a modal box stands over the widget's window, which then takes no input from any
-// source: a screen reader's actions and a button's delayed click must be held back as the mouse
-// and the keys are.
+// Whether a modal box stands over the widget's window, or is about to open over it, which then
+// takes no input from any source: a screen reader's actions and a button's delayed click must be
+// held back as the mouse and the keys are.
 bool BlockedByModalBox(const QWidget *widget);

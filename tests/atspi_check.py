@@ -11,38 +11,19 @@ is closed. Only cells whose names change may be announced as renamed.
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-TITLE = "Крестики-нолики"
+from atspi_game import actions, descendants, game_window, message_boxes, press, wait_for
 
 
-def find_game(game, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+def find_game(game):
+    def appeared():
         if game.poll() is not None:
             sys.exit(f"the game ended with code {game.returncode} before it appeared")
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "krestiki-noliki":
-                for window in app:
-                    if window is not None and window.name == TITLE:
-                        return app, window
-        time.sleep(0.2)
-    sys.exit("the game did not appear on the accessibility bus")
-
-
-def message_boxes(app, window):
-    return [w for w in app if w is not None and w != window
-            and w.getState().contains(pyatspi.STATE_SHOWING)]
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
+        return game_window()
+    return wait_for("the game on the accessibility bus", appeared, timeout=20)
 
 
 def cells(window):
@@ -55,29 +36,6 @@ def cells(window):
 
 def score_of(window):
     return [n.name for n in descendants(window) if n.name.startswith(("Человек:", "Компьютер:"))]
-
-
-def actions(node):
-    action = node.queryAction()
-    return [action.getName(i) for i in range(action.nActions)]
-
-
-def press(node):
-    action = node.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) == "Press":
-            action.doAction(i)
-            return
-    sys.exit(f"{node.name} cannot be pressed")
-
-
-def wait_for(what, check, timeout=5):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if check():
-            return
-        time.sleep(0.1)
-    sys.exit(f"timed out waiting for {what}")
 
 
 RENAMED = []

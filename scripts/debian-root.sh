@@ -105,17 +105,22 @@ root_remove() {
     fi
     # Whatever the root still runs (a daemon a test left behind) ends with it, named; again,
     # until nothing is left, for a process may fork while the others are killed.
-    local pid round
+    local left pid round
     for round in $(seq 50); do
-        pid=$(processes_in_root)
-        [ -n "$pid" ] || break
-        for pid in $pid; do
+        left=$(processes_in_root)
+        [ -n "$left" ] || break
+        for pid in $left; do
             [ "$round" -gt 1 ] ||
                 echo "left running in the root: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)" >&2
             kill -9 "$pid" 2>/dev/null || true
         done
         sleep 0.1
     done
+    if [ -n "$(processes_in_root)" ]; then
+        echo "still running in $ROOT after 5 s of killing: left in place" >&2
+        ROOT=
+        return
+    fi
     # Keep what apt fetched for the next root; linked, so concurrent runs share no folder.
     cp -ln "$ROOT"/var/cache/apt/archives/*.deb "$root_cache/$ROOT_SUITE-archives/" 2>/dev/null ||
         true

@@ -9,5 +9,4 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon xfwm4 openbox)
 DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool imagemagick)
 ROOT_PACKAGES=(mmdebstrap)
-PACKAGE_PACKAGES=(mmdebstrap dpkg-dev git)
-REPRO_PACKAGES=(git)
+PACKAGE_PACKAGES=("${ROOT_PACKAGES[@]}" dpkg-dev git)

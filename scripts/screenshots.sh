@@ -31,8 +31,7 @@ trap end_started EXIT
 
 xfwm4 --compositor=off >/dev/null 2>&1 &
 pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-wait_for "xfwm4 to manage the screen" 20 wm_running
+wait_for "xfwm4 to manage the screen" 20 window_manager_running
 QT_SCALE_FACTOR=$scale build/app/krestiki-noliki &
 pids+=($!)
 

@@ -16,6 +16,11 @@ wait_for() {
     done
 }
 
+# Whether a window manager runs on the display: it names itself on the root window.
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
 xvfb_ready_or_gone() { [ -s "$1" ] || ! kill -0 "$XVFB_PID" 2>/dev/null; }
 
 # start_xvfb [WIDTHxHEIGHT] starts a virtual X server on a display that is free, waits until it

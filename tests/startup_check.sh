@@ -29,8 +29,7 @@ dbus-run-session -- bash -c '
     window_count() { [ "$(windows | wc -l)" -eq "$1" ]; }
 
     openbox >/dev/null 2>&1 &
-    wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-    wait_for "openbox to manage the screen" 10 wm_running || fail "no window manager"
+    wait_for "openbox to manage the screen" 10 window_manager_running || fail "no window manager"
     "$game_binary" &
     game=$!
 

@@ -92,13 +92,9 @@ void TForm1::HumanMove(int cell) {
 // The computer answers even a click that completed the person's line; the result is asked
 // for only afterwards. A screen reader hears the news of the turn and the computer's cell.
 void TForm1::ComputerReply(QString news) {
-    const TBoard before = Board;
-    ComputerMove();
+    if (const int cell = ComputerMove(); cell != 0)
+        news += u" Компьютер: клетка %1."_s.arg(cell);
     ShowComputerMarks();
-    for (int cell = 1; cell <= 9; ++cell) {
-        if (Board[cell] != before[cell])
-            news += u" Компьютер: клетка %1."_s.arg(cell);
-    }
     Announcement->Announce(news);
     switch (CheckGameEnd()) {
     case GameResult::HumanWon: DeclareWinner(Human); break;

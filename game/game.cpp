@@ -22,7 +22,10 @@ constexpr CompletionRule CompletionRules[] = {
     {5, 7, 3}, {5, 8, 2}, {5, 6, 4}, {6, 9, 3}, {7, 8, 9}, {7, 9, 8}, {8, 9, 7}, {5, 9, 1},
 };
 
-// A computer mark with the two other cells of its line still empty: take the named one.
+// A computer mark with the two other cells of its line still empty: take the named one. The
+// table is uneven on purpose, and its gaps are part of the strategy: the centre and some lines
+// have no row (9 extends along the bottom only), and the cell taken is sometimes the far one
+// (from 7 up to 1). Where no row applies, the move falls through to the first free cell.
 struct ExtensionRule {
     int Own;
     int Free1;
@@ -41,27 +44,21 @@ constexpr int Neighbours[10][4] = {
     {}, {4, 5, 3, 9}, {8, 9, 1, 4}, {7, 9, 2, 5}, {7, 8, 3, 6},
 };
 
-// The first row whose pair holds mark and whose target is empty: the target becomes Computer.
-bool CompleteLine(TBoard &board, Cell mark) {
+// The target of the first row whose pair holds mark and whose target is empty.
+int CompleteLine(const TBoard &board, Cell mark) {
     for (const CompletionRule &rule : CompletionRules) {
-        if (board[rule.Pair1] == mark && board[rule.Pair2] == mark && board[rule.Target] == Empty) {
-            board[rule.Target] = Computer;
-            return true;
-        }
+        if (board[rule.Pair1] == mark && board[rule.Pair2] == mark && board[rule.Target] == Empty)
+            return rule.Target;
     }
-    return false;
+    return 0;
 }
 
-bool Win(TBoard &board) { return CompleteLine(board, Computer); }
+// Each step names the cell it would take, or 0 when it does not apply.
+int Win(const TBoard &board) { return CompleteLine(board, Computer); }
 
-bool Block(TBoard &board) { return CompleteLine(board, Human); }
+int Block(const TBoard &board) { return CompleteLine(board, Human); }
 
-bool Centre(TBoard &board) {
-    if (board[5] != Empty)
-        return false;
-    board[5] = Computer;
-    return true;
-}
+int Centre(const TBoard &board) { return board[5] == Empty ? 5 : 0; }
 
 // An empty outer cell next to two of the computer's marks, with no human mark beside it, joins
 // two of the computer's lines at once.
@@ -78,7 +75,9 @@ int ForkScore(const TBoard &board, int cell) {
     return computerNeighbours;
 }
 
-bool Fork(TBoard &board) {
+// No game a person can play reaches a board where this step decides: the two fork cells play
+// reaches ("0X.|.0.|..X" and "0..|X0.|..X") are the cells the extension takes there too.
+int Fork(const TBoard &board) {
     int best = 0;
     int bestScore = 0;
     for (int cell = 1; cell <= 9; ++cell) {
@@ -87,34 +86,26 @@ bool Fork(TBoard &board) {
             bestScore = score;
         }
     }
-    if (bestScore < 2)
-        return false;
-    board[best] = Computer;
-    return true;
+    return bestScore < 2 ? 0 : best;
 }
 
-bool Extension(TBoard &board) {
+int Extension(const TBoard &board) {
     for (const ExtensionRule &rule : ExtensionRules) {
-        if (board[rule.Own] == Computer && board[rule.Free1] == Empty &&
-            board[rule.Free2] == Empty) {
-            board[rule.Taken] = Computer;
-            return true;
-        }
+        if (board[rule.Own] == Computer && board[rule.Free1] == Empty && board[rule.Free2] == Empty)
+            return rule.Taken;
     }
-    return false;
+    return 0;
 }
 
-bool FirstFreeCell(TBoard &board) {
+int FirstFreeCell(const TBoard &board) {
     for (int cell = 1; cell <= 9; ++cell) {
-        if (board[cell] == Empty) {
-            board[cell] = Computer;
-            return true;
-        }
+        if (board[cell] == Empty)
+            return cell;
     }
-    return false;
+    return 0;
 }
 
-// The cells of each line in the order the result check walks them.
+// The eight lines; a line of three is a line of three whichever is walked first.
 constexpr int CheckedLines[8][3] = {
     {1, 4, 7}, {1, 5, 9}, {1, 2, 3}, {2, 5, 8}, {3, 5, 7}, {4, 5, 6}, {6, 3, 9}, {7, 8, 9},
 };
@@ -137,11 +128,19 @@ bool IsFull(const TBoard &board) {
 
 } // namespace
 
-void ComputerMove() {
-    // Each step either places the mark or hands the board on unchanged to the next one.
-    if (Win(Board) || Block(Board) || Centre(Board) || Fork(Board) || Extension(Board))
-        return;
-    FirstFreeCell(Board);
+int ComputerCell(const TBoard &board) {
+    for (int (*step)(const TBoard &) : {Win, Block, Centre, Fork, Extension, FirstFreeCell}) {
+        if (const int cell = step(board))
+            return cell;
+    }
+    return 0;
+}
+
+int ComputerMove() {
+    const int cell = ComputerCell(Board);
+    if (cell != 0)
+        Board[cell] = Computer;
+    return cell;
 }
 
 GameResult CheckGameEnd() {

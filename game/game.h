@@ -30,9 +30,13 @@ extern std::int32_t HumanWins;
 extern std::int32_t ComputerWins;
 extern std::int32_t Draws;
 
-// Places one Computer mark on an Empty cell of Board, by the first of these steps that applies:
-// Win, Block, Centre, Fork, Extension, FirstFreeCell. Does nothing on a full board.
-void ComputerMove();
+// The Empty cell the computer takes on this board, by the first of these steps that applies:
+// Win, Block, Centre, Fork, Extension, FirstFreeCell; 0 on a full board.
+int ComputerCell(const TBoard &board);
+
+// Places the Computer mark on Board's ComputerCell and returns that cell; 0, and nothing
+// placed, on a full board.
+int ComputerMove();
 
 // Reads Board only. The human's lines are tested before the computer's.
 GameResult CheckGameEnd();

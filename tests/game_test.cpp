@@ -12,17 +12,8 @@
 
 namespace {
 
-// The cell that ComputerMove took, or 0 when it took none.
-int MoveOn(std::string_view position) {
-    Board = ParseBoard(position);
-    const TBoard before = Board;
-    ComputerMove();
-    for (int cell = 1; cell <= 9; ++cell) {
-        if (Board[cell] != before[cell])
-            return cell;
-    }
-    return 0;
-}
+// The cell the computer takes, or 0 when it takes none.
+int MoveOn(std::string_view position) { return ComputerCell(ParseBoard(position)); }
 
 TEST(ComputerMove, TakesTheCellTheRulesName) {
     struct Case {
@@ -188,11 +179,13 @@ TEST(EveryBoard, MoveAndCheckKeepTheirContracts) {
         CheckGameEnd();
         ASSERT_EQ(Board, position) << "CheckGameEnd changed the board";
 
-        ComputerMove();
+        const int named = ComputerCell(position);
+        ASSERT_EQ(ComputerMove(), named) << BoardText(position);
         int changed = 0;
         for (int cell = 1; cell <= 9; ++cell) {
             if (Board[cell] != position[cell]) {
                 ++changed;
+                EXPECT_EQ(cell, named);
                 EXPECT_EQ(position[cell], Empty);
                 EXPECT_EQ(Board[cell], Computer);
             }
@@ -214,6 +207,7 @@ TEST(EveryBoard, MoveAndCheckKeepTheirContracts) {
 // the extension takes there.
 struct RecordedGame {
     std::string Line;
+    std::vector<int> Marks;
     std::vector<TBoard> Boards; // after each computer reply, as PlayedGame has them
     GameResult Result;
 };
@@ -234,7 +228,7 @@ std::vector<RecordedGame> ReadGames(bool computerFirst) {
         std::string word;
         while (words >> word && word.size() == 1 && word[0] >= '1' && word[0] <= '9')
             cells.push_back(word[0] - '0');
-        RecordedGame game{.Line = line, .Boards = {}, .Result = results.at(word)};
+        RecordedGame game{.Line = line, .Marks = cells, .Boards = {}, .Result = results.at(word)};
         TBoard board;
         std::size_t next = 0;
         if (computerFirst) {
@@ -259,7 +253,8 @@ TEST(WholeGames, EverySequenceOfClicksPlaysAsRecorded) {
         const std::vector<RecordedGame> recorded = ReadGames(c.ComputerFirst);
         ASSERT_EQ(played.size(), recorded.size());
         for (std::size_t i = 0; i < played.size(); ++i) {
-            if (played[i].Boards != recorded[i].Boards || played[i].Result != recorded[i].Result) {
+            if (played[i].Marks != recorded[i].Marks || played[i].Boards != recorded[i].Boards ||
+                played[i].Result != recorded[i].Result) {
                 std::ostringstream boards;
                 for (const TBoard &board : played[i].Boards)
                     boards << ' ' << BoardText(board);

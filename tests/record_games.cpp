@@ -8,25 +8,8 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <vector>
 
 namespace {
-
-// The cells in the order they were marked: after each board, the person's new mark first.
-std::vector<int> MarkedCells(const PlayedGame &game) {
-    std::vector<int> cells;
-    TBoard before;
-    for (const TBoard &after : game.Boards) {
-        for (Cell player : {Human, Computer}) {
-            for (int cell = 1; cell <= 9; ++cell) {
-                if (after[cell] == player && before[cell] != player)
-                    cells.push_back(cell);
-            }
-        }
-        before = after;
-    }
-    return cells;
-}
 
 bool Record(const std::string &folder, bool computerFirst) {
     const std::string path = folder + "/" + std::string(RecordedGamesFile(computerFirst));
@@ -36,7 +19,7 @@ bool Record(const std::string &folder, bool computerFirst) {
          << " moves first, in the order of the clicks: the\n"
             "# cells in the order they were marked, the first mover's first, then the result.\n";
     for (const PlayedGame &game : PlayAllGames(computerFirst)) {
-        for (int cell : MarkedCells(game))
+        for (int cell : game.Marks)
             file << cell << ' ';
         file << ResultWord(game.Result) << '\n';
     }

@@ -40,8 +40,11 @@ void Explore(PlayedGame &game, std::vector<PlayedGame> &games) {
         if (Board[cell] != Empty)
             continue;
         const TBoard before = Board;
+        const std::size_t marked = game.Marks.size();
         Board[cell] = Human;
-        ComputerMove();
+        game.Marks.push_back(cell);
+        if (const int answer = ComputerMove(); answer != 0)
+            game.Marks.push_back(answer);
         game.Clicks.push_back(cell);
         game.Boards.push_back(Board);
         game.Result = CheckGameEnd();
@@ -50,6 +53,7 @@ void Explore(PlayedGame &game, std::vector<PlayedGame> &games) {
         else
             games.push_back(game);
         game.Clicks.pop_back();
+        game.Marks.resize(marked);
         game.Boards.pop_back();
         Board = before;
     }
@@ -61,7 +65,7 @@ std::vector<PlayedGame> PlayAllGames(bool computerFirst) {
     Board = {};
     PlayedGame game{};
     if (computerFirst) {
-        ComputerMove();
+        game.Marks.push_back(ComputerMove());
         game.Boards.push_back(Board);
     }
     std::vector<PlayedGame> games;

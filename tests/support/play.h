@@ -19,6 +19,8 @@ void PrintTo(const TBoard &board, std::ostream *out);
 
 struct PlayedGame {
     std::vector<int> Clicks;
+    // The cells in the order they were marked, the first mover's first: as tests/games has them.
+    std::vector<int> Marks;
     // The board after each computer reply, starting with its opening mark when it moves first.
     std::vector<TBoard> Boards;
     GameResult Result;

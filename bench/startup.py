@@ -3,8 +3,9 @@
 """Start-up of a program against a yardstick: time from exec to the first frame that it draws on
 the screen, and its peak memory by the time it has settled.
 
-Everything runs on a virtual X server on a free display, with one session bus for the whole run,
-first with no window manager and then under each window manager named. The DAMAGE extension on
+Each window manager named, or none, gets a session of its own from the checks' harness
+(tests/program/harness.py): a virtual X server on a free display, a session bus and the window
+manager, which must come up and must still run after the last round, or nothing is reported. The DAMAGE extension on
 the root window reports every drawing on the screen, whoever draws it and however early; the
 first one inside the program's own window is its first frame. The two programs take turns, so
 any drift of the machine falls on both, and the figures are medians of the ratios per round,
@@ -16,69 +17,20 @@ import argparse
 import os
 import random
 import select
-import shutil
-import signal
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import X, Xatom, display, error
 from Xlib.ext import damage
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "program"))
+from harness import Failed, Session  # noqa: E402
+
 SCREEN = (1024, 768)
 QUIET = 0.3  # seconds without drawing after which a start has settled
-
-
-class StartFailed(Exception):
-    pass
-
-
-def start_xvfb():
-    """A virtual X server on a display that is free; returns the process and the display name."""
-    read_end, write_end = os.pipe()
-    log = tempfile.TemporaryFile(mode="w+")
-    try:
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=log)
-    except OSError as failure:
-        raise StartFailed(f"Xvfb did not start: {failure}")
-    finally:
-        os.close(write_end)
-    ready, _, _ = select.select([read_end], [], [], 10)
-    number = os.read(read_end, 16).decode().strip() if ready else ""
-    os.close(read_end)
-    if not number:
-        server.kill()
-        server.wait()
-        log.seek(0)
-        raise StartFailed(f"Xvfb did not start: {log.read().strip()}")
-    return server, f":{number}"
-
-
-def start_session_bus():
-    """One session bus for the whole run, in a process group of its own so that whatever it
-    starts on demand ends with it."""
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                           stdout=subprocess.PIPE, text=True, start_new_session=True)
-    address = bus.stdout.readline().strip()
-    if not address:
-        raise StartFailed("dbus-daemon did not start")
-    return bus, address
-
-
-def end_group(process):
-    try:
-        os.killpg(process.pid, signal.SIGTERM)
-    except ProcessLookupError:
-        pass
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.wait()
 
 
 def peak_rss_mib(pid):
@@ -86,7 +38,7 @@ def peak_rss_mib(pid):
         for line in status:
             if line.startswith("VmHWM:"):
                 return int(line.split()[1]) / 1024
-    raise StartFailed(f"no VmHWM for process {pid}")
+    raise Failed(f"no VmHWM for process {pid}")
 
 
 class Screen:
@@ -95,12 +47,11 @@ class Screen:
     def __init__(self, name):
         self.x = display.Display(name)
         if not self.x.has_extension(damage.extname):
-            raise StartFailed("the X server has no DAMAGE extension")
+            raise Failed("the X server has no DAMAGE extension")
         self.x.damage_query_version()
         self.root = self.x.screen().root
         self.root.damage_create(damage.DamageReportRawRectangles)
         self.pid_atom = self.x.intern_atom("_NET_WM_PID")
-        self.wm_check_atom = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
         # The pointer out of the way, where no window opens under it.
         self.root.warp_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
         self.x.sync()
@@ -124,7 +75,7 @@ class Screen:
         while time.monotonic() < deadline:
             if not any(True for _ in self.events(time.monotonic() + QUIET)):
                 return
-        raise StartFailed("the screen never settled")
+        raise Failed("the screen never settled")
 
     def window_of(self, pid):
         """The viewable window of the process, as x, y, width, height on the screen, or None."""
@@ -142,15 +93,6 @@ class Screen:
         except (error.BadWindow, error.BadDrawable):
             pass  # a window of a program that has just ended; the next look will pass it by
         return None
-
-    def wait_for_window_manager(self, timeout=10):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.root.get_full_property(self.wm_check_atom, Xatom.WINDOW) is not None:
-                self.settle()
-                return
-            time.sleep(0.05)
-        raise StartFailed("the window manager did not start")
 
 
 def overlaps(area, window):
@@ -173,7 +115,7 @@ def one_start(screen, program, env, timeout):
             # the events behind the answer.
             drawn.extend(screen.events(time.monotonic() + QUIET))
             if process.poll() is not None:
-                raise StartFailed(f"{program} ended with code {process.returncode}")
+                raise Failed(f"{program} ended with code {process.returncode}")
             if not drawn:
                 continue
             window = screen.window_of(process.pid)
@@ -182,7 +124,7 @@ def one_start(screen, program, env, timeout):
             for when, area in drawn:
                 if overlaps(area, window):
                     return (when - start) * 1000, peak_rss_mib(process.pid)
-        raise StartFailed(f"{program} drew nothing within {timeout} s")
+        raise Failed(f"{program} drew nothing within {timeout} s")
     finally:
         if process.poll() is None:
             process.terminate()
@@ -238,45 +180,24 @@ def main():
     parser.add_argument("yardstick")
     args = parser.parse_args()
     programs = [os.path.abspath(args.program), os.path.abspath(args.yardstick)]
-    window_managers = {"none": None, "xfwm4": ["xfwm4", "--compositor=off"],
-                       "openbox": ["openbox", "--sm-disable"]}
 
-    runtime = tempfile.mkdtemp()
-    os.chmod(runtime, 0o700)
-    server = bus = None
     try:
-        server, name = start_xvfb()
-        bus, address = start_session_bus()
-        env = {key: value for key, value in os.environ.items()
-               if not key.startswith(("QT_", "WAYLAND_", "DBUS_"))}
-        env.update(DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
-                   DBUS_SESSION_BUS_ADDRESS=address)
-        screen = Screen(name)
         for wm in args.wm.split(","):
-            manager = None
-            if window_managers[wm]:
-                manager = subprocess.Popen(window_managers[wm], env=env,
-                                           stdout=subprocess.DEVNULL,
-                                           stderr=subprocess.DEVNULL, start_new_session=True)
-                screen.wait_for_window_manager()
-            try:
-                runs = measure(screen, programs, env, args.rounds, args.timeout)
+            with Session() as session:
+                session.x_server(f"{SCREEN[0]}x{SCREEN[1]}")
+                session.session_bus()
+                screen = Screen(session.env["DISPLAY"])
+                if wm != "none":
+                    session.window_manager(wm)
+                    screen.settle()
+                runs = measure(screen, programs, session.env, args.rounds, args.timeout)
+                if wm != "none" and not session.window_manager_running():
+                    raise Failed(f"{wm} ended during the rounds, which are not reported")
                 report(f"window manager: {wm}", programs, runs)
-            finally:
-                if manager:
-                    end_group(manager)
-                    screen.root.delete_property(screen.wm_check_atom)
-                    screen.x.sync()
-    except StartFailed as failure:
+                screen.x.close()
+    except Failed as failure:
         print(f"startup.py: {failure}", file=sys.stderr)
         return 1
-    finally:
-        if bus:
-            end_group(bus)
-        if server:
-            server.terminate()
-            server.wait()
-        shutil.rmtree(runtime, ignore_errors=True)
     return 0
 
 

@@ -95,10 +95,17 @@ function(kn_check_python_module name module debian_package)
 endfunction()
 
 # kn_check_script(<check> <test> <script> <arguments>...): a test that runs a script of the
-# calling folder with bash, added only when its check is on.
+# calling folder, with Debian's Python for a .py and with bash otherwise, added only when its
+# check is on. Its labels are its tier, program, and the check's name in small letters.
 function(kn_check_script check test script)
     if(KN_CHECK_${check}_ON)
-        add_test(NAME ${test} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+        set(interpreter bash)
+        if(script MATCHES "\\.py$")
+            set(interpreter /usr/bin/python3)
+        endif()
+        add_test(NAME ${test} COMMAND ${interpreter} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+        string(TOLOWER ${check} label)
+        set_tests_properties(${test} PROPERTIES LABELS "program;${label}")
     endif()
 endfunction()
 

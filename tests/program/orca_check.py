@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: MIT
 """Plays a game with the keys while Orca runs, and reads in Orca's log what it said to the player.
 
-Usage: orca_check.py GAME ORCA_LAUNCHER LOG, on a session bus and an X display of its own. Starts
-a window manager, Orca and the game; presses Enter on «Новая игра», plays the cells 1, 8, 7 and 9
-with the digit keys, closes the box with Enter, and starts a game that the computer opens. After
-each key it prints what Orca said, and fails when a move, the result or the score went unsaid,
-in part or out of order, or when the game wrote anything to stderr.
+Usage: orca_check.py GAME. Starts a virtual X server, a session bus, the AT-SPI bus, a window
+manager, Orca (through orca_driver.py) and the game; presses Enter on «Новая игра», plays the
+scenario's won game with the digit keys, closes the box with Enter, walks the tab order, and
+starts a game that the computer opens. After each key it prints what Orca said, and fails when a
+move, the result or the score went unsaid, in part or out of order, or when the game wrote
+anything to stderr.
+  KN_ORCA_LOG=FILE   keeps Orca's debug log in FILE, with Orca's own output, the window
+                     manager's and the game's stderr beside it (FILE.orca-output,
+                     FILE.openbox-output, FILE.game-stderr)
 
 What Orca says is taken as one text per key: releases word roles differently ("push button",
 "button") and split a notification into utterances differently, and neither matters to a
@@ -14,29 +18,39 @@ listener; the game's own words, whole and in their order, do.
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
-SCORE = "Счет: Человек: 1, Компьютер: 0, Ничья: 0."
+from harness import Failed, Session, main
+from scenario import Scenario
 
-# A key and the texts that Orca must say after it, in this order.
-STEPS = [
-    ("Return", ["Новая игра, первый ход ваш."]),
-    ("1", ["Вы: клетка 1. Компьютер: клетка 5."]),
-    ("8", ["Вы: клетка 8. Компьютер: клетка 2."]),
-    ("7", ["Вы: клетка 7. Компьютер: клетка 4."]),
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
+
+
+def steps(scenario):
+    """Each key, and the texts that Orca must say after it, in this order."""
+    won = scenario.games["won"]
+    said = [("Return", [scenario.said_at_new_game(won)])]
+    for click, answer in won.turns[:-1]:
+        said.append((str(click), [scenario.said_after(click, answer)]))
     # The last move before the box that ends the game.
-    ("9", ["Вы: клетка 9. Компьютер: клетка 6.", "!!! Ты выиграл :( !!!"]),
+    said.append((str(won.clicks[-1]), [scenario.said_after(*won.turns[-1]),
+                                       scenario.message(won)]))
     # Back in the game's window, the result and the new score.
-    ("Return", ["Крестики-нолики", f"Ты выиграл. {SCORE}"]),
-    ("Tab", ["Человек"]),
-    ("Down", ["Компьютер"]),
-    ("Tab", ["Новая игра"]),
-    ("Return", ["Новая игра, первый ход компьютера. Компьютер: клетка 5."]),
-    ("3", ["Вы: клетка 3. Компьютер: клетка 1."]),
-]
+    said.append(("Return", [scenario.title, scenario.said_result(won, (1, 0, 0))]))
+    chosen = 0
+    stops = scenario.tab_stops
+    for stop in stops[1:] + stops[:1]:
+        said.append(("Tab", [scenario.stop_name(stop, chosen)]))
+        if stop == "first move":
+            chosen = 1
+            said.append(("Down", [scenario.items[chosen]]))
+    opens = scenario.games["computer opens"]
+    said.append(("Return", [scenario.said_at_new_game(opens)]))
+    said.append((str(opens.clicks[0]), [scenario.said_after(*opens.turns[0])]))
+    return said
 
 
 class Speech:
@@ -101,28 +115,15 @@ def follows(text, expected):
     return True
 
 
-def wait_for_window_manager(manager, output, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline and manager.poll() is None:
-        probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                               capture_output=True, text=True)
-        if "window id" in probe.stdout:
-            return
-        time.sleep(0.1)
-    ended = "ended" if manager.poll() is not None else f"did not start in {timeout} s"
-    with open(output, encoding="utf-8", errors="replace") as said:
-        sys.exit(f"the window manager {ended}; it wrote:\n" + (said.read()[-3000:] or "nothing"))
-
-
-def play(speech, since):
+def play(session, scenario, speech, since):
     """Plays from the game's start; `since` is the first utterance after it."""
-    if not speech.wait_for(["Крестики-нолики", "Новая игра"], since):
+    if not speech.wait_for([scenario.title, scenario.new_game], since):
         sys.exit(f"Orca did not present the game's window: {speech.said}")
     speech.settle()
     failures = []
-    for key, expected in STEPS:
+    for key, expected in steps(scenario):
         since = len(speech.said)
-        subprocess.run(["xdotool", "key", key], check=True)
+        subprocess.run(["xdotool", "key", key], check=True, env=session.env)
         heard = speech.wait_for(expected, since)
         speech.settle()
         print(f"{key}: " + " | ".join(speech.said[since:]))
@@ -131,47 +132,19 @@ def play(speech, since):
     return failures
 
 
-def main():
-    game, launcher, log = sys.argv[1:]
-    orca_output = log + ".orca-output"
-    game_errors = log + ".game-stderr"
-    started = []
-    failures = []
-    try:
-        manager_output = log + ".openbox-output"
-        with open(manager_output, "w") as output:
-            manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=output,
-                                       stderr=subprocess.STDOUT)
-        started.append(manager)
-        wait_for_window_manager(manager, manager_output)
-        # A log left from an earlier run would be read as this one's.
-        if os.path.exists(log):
-            os.remove(log)
-        with open(orca_output, "w") as output:
-            orca = subprocess.Popen(["/usr/bin/python3", launcher, log], stdout=output,
-                                    stderr=subprocess.STDOUT)
-        started.append(orca)
-        speech = Speech(log)
-        # Orca greets the listener once it listens; the words depend on the release and language.
-        speech.wait(lambda: speech.said or orca.poll() is not None)
-        if not speech.said:
-            with open(orca_output, encoding="utf-8", errors="replace") as output:
-                sys.exit("Orca did not start; it wrote:\n" + (output.read()[-3000:] or "nothing"))
-        since = len(speech.said)
-        with open(game_errors, "w") as errors:
-            started.append(subprocess.Popen([game], stderr=errors))
-        failures = play(speech, since)
-    finally:
-        for process in reversed(started):
-            process.terminate()
-        for process in reversed(started):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-    with open(game_errors, encoding="utf-8", errors="replace") as errors:
-        written = errors.read().splitlines()
+def check():
+    game = sys.argv[1]
+    scenario = Scenario()
+    kept = os.environ.get("KN_ORCA_LOG")
+    with Session(home=True) as session:
+        try:
+            failures, written = run(session, scenario, game, kept or session.path("orca.log"))
+        finally:
+            if kept:
+                for name, suffix in (("orca", "orca-output"), ("openbox", "openbox-output"),
+                                     ("game", "game-stderr")):
+                    if os.path.exists(session.path(name + ".log")):
+                        shutil.copy(session.path(name + ".log"), f"{kept}.{suffix}")
     if written:
         failures.append(f"the game wrote {len(written)} lines to stderr under Orca, first:\n" +
                         "\n".join(written[:10]))
@@ -180,5 +153,29 @@ def main():
     print("Orca said every move, the result and the new score")
 
 
+def run(session, scenario, game, log):
+    session.x_server()
+    session.session_bus()
+    session.accessibility_bus()
+    session.window_manager("openbox")
+    # A log left from an earlier run would be read as this one's.
+    if os.path.exists(log):
+        os.remove(log)
+    driver = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_driver.py")
+    orca = session.start("orca", ["/usr/bin/python3", driver, log])
+    speech = Speech(log)
+    # Orca greets the listener once it listens; the words depend on the release and language.
+    speech.wait(lambda: speech.said or orca.poll() is not None)
+    if not speech.said:
+        raise Failed(f"Orca did not start; it wrote:\n{session.output('orca')}")
+    since = len(speech.said)
+    with open(session.path("game.log"), "w") as errors:
+        process = session.start("game", [game], stdout=subprocess.DEVNULL, stderr=errors)
+    failures = play(session, scenario, speech, since)
+    session.stop(process)
+    with open(session.path("game.log"), encoding="utf-8", errors="replace") as errors:
+        return failures, errors.read().splitlines()
+
+
 if __name__ == "__main__":
-    main()
+    main(check)

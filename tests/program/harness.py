@@ -1,0 +1,224 @@
+# SPDX-License-Identifier: MIT
+"""What the checks of the real program, the screenshots and the start-up benchmark run the game
+in: a private runtime folder, a virtual X server, a session bus, the AT-SPI bus and a window
+manager, each started on demand. A wait that gives up says what never came; a window manager
+that does not come up is an error. Whatever a session started is ended and waited for when it
+closes, with whatever the session bus started on demand.
+
+    with Session() as session:
+        session.x_server()
+        session.session_bus()
+        session.window_manager("openbox")
+        game = session.start("game", [binary])
+"""
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+WINDOW_MANAGERS = {"openbox": ["openbox", "--sm-disable"], "xfwm4": ["xfwm4", "--compositor=off"]}
+
+
+class Failed(Exception):
+    """A piece of the session, or something awaited, that never came."""
+
+
+def wait_for(what, find, timeout=10, process=None):
+    """What find() gives once it gives something. Fails, naming what, when it has not after
+    timeout seconds, or as soon as the process it comes from has ended."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = find()
+        if found:
+            return found
+        if process is not None and process.poll() is not None:
+            raise Failed(f"{what} never came: its process ended with code {process.returncode}")
+        if time.monotonic() > deadline:
+            raise Failed(f"gave up waiting for {what} after {timeout} s")
+        time.sleep(0.05)
+
+
+def main(check):
+    """Runs check() and turns a Failed into the check's failure with its reason."""
+    try:
+        return check()
+    except Failed as failure:
+        sys.exit(f"{os.path.basename(sys.argv[0])}: {failure}")
+
+
+class Session:
+    def __init__(self, home=False):
+        self.folder = tempfile.mkdtemp(prefix="krestiki-noliki-")
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("QT_", "WAYLAND_", "DBUS_", "AT_SPI_"))
+                    and key not in ("DISPLAY", "XDG_RUNTIME_DIR")}
+        runtime = self.path("runtime")
+        os.mkdir(runtime, 0o700)
+        self.env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+                        # xdotool matches a Cyrillic title only in a UTF-8 locale.
+                        LC_ALL="C.UTF-8")
+        if home:
+            # Settings of their own, apart from the user's, and dconf in memory.
+            self.env.update(HOME=self.path("home"), XDG_CONFIG_HOME=self.path("home/config"),
+                            XDG_DATA_HOME=self.path("home/data"),
+                            XDG_CACHE_HOME=self.path("home/cache"), GSETTINGS_BACKEND="memory")
+            os.mkdir(self.env["HOME"])
+        self.started = []  # (name, process, whether it leads a process group)
+        self.manager = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def output(self, name):
+        """What a started process wrote, for a message."""
+        try:
+            with open(self.path(name + ".log"), encoding="utf-8", errors="replace") as log:
+                return log.read()[-3000:].strip() or "nothing"
+        except FileNotFoundError:
+            return "nothing"
+
+    def start(self, name, argv, env=None, group=False, **popen):
+        """Starts a process with the session's environment; its output goes to name.log unless
+        popen says where."""
+        if "stdout" not in popen:
+            log = open(self.path(name + ".log"), "w")
+            popen.update(stdout=log, stderr=subprocess.STDOUT)
+        try:
+            process = subprocess.Popen(argv, env=dict(self.env, **(env or {})),
+                                       start_new_session=group, **popen)
+        except OSError as error:
+            raise Failed(f"{name} did not start: {error}")
+        self.started.append((name, process, group))
+        return process
+
+    def x_server(self, size="1024x768"):
+        """A virtual X server on a display that is free; DISPLAY names it. Two servers that start
+        at once may both take one display, and then one of them ends: it is started anew."""
+        for _ in range(5):
+            read_end, write_end = os.pipe()
+            # Xvfb writes the display's number here once it accepts clients.
+            server = self.start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                         f"{size}x24", "-nolisten", "tcp"], pass_fds=(write_end,))
+            os.close(write_end)
+            try:
+                ready = select.select([read_end], [], [], 10)[0]
+                number = os.read(read_end, 16).decode().strip() if ready else ""
+            finally:
+                os.close(read_end)
+            if number:
+                display = ":" + number
+
+                def accepts_a_client():
+                    return subprocess.run(["xprop", "-root", "-display", display],
+                                          capture_output=True).returncode == 0
+                try:
+                    wait_for(f"Xvfb to accept a client on {display}", accepts_a_client,
+                             process=server)
+                    time.sleep(0.1)  # long enough for a server that lost its display to end
+                except Failed:
+                    pass
+                if server.poll() is None:
+                    self.env["DISPLAY"] = display
+                    return server
+            self.stop(server)
+        raise Failed(f"Xvfb did not start; it wrote: {self.output('Xvfb')}")
+
+    def session_bus(self):
+        """A session bus of its own, leading a process group, so that what it starts on demand
+        ends with it."""
+        bus = self.start("session-bus", ["dbus-daemon", "--session", "--nofork",
+                                         "--print-address=1"],
+                         stdout=subprocess.PIPE, stderr=open(self.path("session-bus.log"), "w"),
+                         text=True, group=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failed(f"dbus-daemon did not start; it wrote: {self.output('session-bus')}")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        return bus
+
+    def accessibility_bus(self):
+        """The AT-SPI bus, started through the session bus, and the game's accessibility on
+        whether or not a screen reader asks for it."""
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+        def answers():
+            return subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                 "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
+                capture_output=True, text=True).returncode == 0
+        wait_for("the AT-SPI bus to answer on the session bus", answers)
+
+    def join(self):
+        """This process joins the session, as a client of its display and buses: for libraries
+        that read the environment when they are first imported, such as pyatspi."""
+        os.environ.update(self.env)
+
+    def window_manager_running(self):
+        """A window manager names itself on the root window, and the one started still runs."""
+        if self.manager is None or self.manager.poll() is not None:
+            return False
+        probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                               capture_output=True, text=True)
+        return "window id" in probe.stdout
+
+    def window_manager(self, name):
+        self.manager = self.start(name, WINDOW_MANAGERS[name])
+        try:
+            wait_for(f"{name} to manage the screen", self.window_manager_running,
+                     process=self.manager)
+        except Failed as failure:
+            raise Failed(f"{failure}; it wrote: {self.output(name)}")
+        return self.manager
+
+    def stop(self, process):
+        """Ends one process of the session, with its process group if it leads one."""
+        for name, started, group in list(self.started):
+            if started is process:
+                end(started, group)
+                self.started.remove((name, started, group))
+
+    def close(self):
+        for _, process, group in reversed(self.started):
+            end(process, group)
+        self.started.clear()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def end(process, group):
+    """Terminates a process, or its whole group, kills what is left after five seconds, and waits
+    for the process."""
+    def signal_all(number):
+        try:
+            if group:
+                os.killpg(process.pid, number)
+            elif process.poll() is None:
+                process.send_signal(number)
+        except ProcessLookupError:
+            pass
+
+    signal_all(signal.SIGTERM)
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        signal_all(signal.SIGKILL)
+        process.wait()
+    if group:
+        # What the group's leader started may outlive it a moment.
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            try:
+                os.killpg(process.pid, 0)
+            except ProcessLookupError:
+                return
+            time.sleep(0.05)
+        signal_all(signal.SIGKILL)

@@ -1,0 +1,113 @@
+# SPDX-License-Identifier: MIT
+"""The tests' scenario, tests/scenario.json, with the games it picks from tests/games/: what the
+window shows and says, where its controls are, and the games to play with it."""
+import json
+import os
+
+TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+RESULTS = {"HumanWon": "won", "ComputerWon": "lost", "Draw": "draw"}
+
+
+def fill(template, *values):
+    """The template with %1, %2, ... replaced by the values."""
+    for number in range(len(values), 0, -1):
+        template = template.replace(f"%{number}", str(values[number - 1]))
+    return template
+
+
+class Game:
+    """A recorded game: its marks in order, the first mover's first, and how it ended."""
+
+    def __init__(self, marks, result, computer_first):
+        self.marks = marks
+        self.result = RESULTS[result]
+        self.computer_first = computer_first
+        self.opening = marks[0] if computer_first else None
+        rest = marks[1:] if computer_first else marks
+        # Each click of the person, and the computer's answer, or None on a full board.
+        self.turns = [(rest[i], rest[i + 1] if i + 1 < len(rest) else None)
+                      for i in range(0, len(rest), 2)]
+        self.clicks = [click for click, _ in self.turns]
+
+    def board(self, turns):
+        """Cell number to "X" or "0" after the opening and that many turns."""
+        marks = {} if self.opening is None else {self.opening: "0"}
+        for click, answer in self.turns[:turns]:
+            marks[click] = "X"
+            if answer is not None:
+                marks[answer] = "0"
+        return marks
+
+
+def read_games(name):
+    path = os.path.join(TESTS, "games", name)
+    with open(path, encoding="utf-8") as file:
+        for line in file:
+            if line.strip() and not line.startswith("#"):
+                *marks, result = line.split()
+                yield Game([int(cell) for cell in marks], result, name == "computer_first.txt")
+
+
+def pick(rule):
+    """The first recorded game that the rule names."""
+    for game in read_games(rule["file"]):
+        if "result" in rule and RESULTS[rule["result"]] != game.result:
+            continue
+        if rule.get("cell left free") and len(game.marks) == 9:
+            continue
+        return game
+    raise LookupError(f"no recorded game is {rule}")
+
+
+class Scenario:
+    def __init__(self):
+        with open(os.path.join(TESTS, "scenario.json"), encoding="utf-8") as file:
+            data = json.load(file)
+        self.window = data["window"]
+        self.layout = data["layout"]
+        self.speech = data["screen reader"]
+        self.tab_stops = data["tab order"]["stops"]
+        self.games = {name: pick(rule) for name, rule in data["games"].items()}
+        self.title = self.window["title"]
+        self.new_game = self.window["new game"].replace("&", "")
+        self.items = self.window["first move items"]
+
+    def cell_name(self, cell, mark=None):
+        return fill(self.window["cell"], cell, self.window["empty cell"] if mark is None else mark)
+
+    def score(self, person=0, computer=0, draws=0):
+        return [fill(line, count)
+                for line, count in zip(self.window["score lines"], (person, computer, draws))]
+
+    def message(self, game):
+        return self.window["messages"][game.result]
+
+    def centre(self, control, cell=None):
+        """The middle of a control, or of a cell, in the form's pixels."""
+        x, y, width, height = (self.layout["cells"][cell - 1] if cell else self.layout[control])
+        return x + width // 2, y + height // 2
+
+    def said_at_new_game(self, game):
+        if game.opening is None:
+            return self.speech["new game, person opens"]
+        return (self.speech["new game, computer opens"] + " " +
+                fill(self.speech["computer's cell"], game.opening))
+
+    def said_after(self, click, answer):
+        said = fill(self.speech["person's cell"], click)
+        if answer is not None:
+            said += " " + fill(self.speech["computer's cell"], answer)
+        return said
+
+    def said_result(self, game, score):
+        """The result and the score, score the three counts after the game."""
+        return (self.speech["results"][game.result] + " " +
+                fill(self.speech["score"], *self.score(*score)))
+
+    def said_at_end(self, game, score):
+        """Once the box has gone: the news of the last turn again, the result and the score."""
+        return self.said_after(*game.turns[-1]) + " " + self.said_result(game, score)
+
+    def stop_name(self, stop, chosen=0):
+        """What a screen reader hears at a stop of Tab."""
+        return self.new_game if stop == "new game" else self.items[chosen]

@@ -63,18 +63,19 @@ private slots:
 
     void scoreLabelsGrowInsideTheirFrame() {
         QFETCH(int, tally);
+        const QStringList texts = ScoreText(tally, tally, tally);
         const struct {
             TLabel *Label;
             QString Text;
             QPoint TopLeft;
         } scores[] = {
-            {Form->Label10, u"Человек: "_s, {8, 21}},
-            {Form->Label11, u"Компьютер: "_s, {8, 37}},
-            {Form->Label12, u"Ничья: "_s, {8, 53}},
+            {Form->Label10, texts[0], {8, 21}},
+            {Form->Label11, texts[1], {8, 37}},
+            {Form->Label12, texts[2], {8, 53}},
         };
         const QRect inside = Form->GroupBox1->contentsRect();
         for (const auto &score : scores) {
-            const QString text = score.Text + QString::number(tally);
+            const QString &text = score.Text;
             score.Label->SetCaption(text);
             QCOMPARE(score.Label->pos(), score.TopLeft);
             QVERIFY2(score.Label->width() >= score.Label->fontMetrics().horizontalAdvance(text),

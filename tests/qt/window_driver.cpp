@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window_driver.h"
 
+#include "scenario.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QTest>
@@ -13,11 +15,12 @@ std::array<TLabel *, 9> CellLabels(const TForm1 &form) {
             form.Label6, form.Label7, form.Label8, form.Label9};
 }
 
-QString Mark(Cell cell) { return cell == Human ? u"X"_s : cell == Computer ? u"0"_s : QString(); }
+QString Mark(Cell cell) {
+    return Scenario::Get().Mark(cell == Human ? u'X' : cell == Computer ? u'0' : u'.');
+}
 
 QStringList ScoreText(int humanWins, int computerWins, int draws) {
-    return {u"Человек: %1"_s.arg(humanWins), u"Компьютер: %1"_s.arg(computerWins),
-            u"Ничья: %1"_s.arg(draws)};
+    return Scenario::Get().Score(humanWins, computerWins, draws);
 }
 
 QStringList AccessibleNames(QAccessibleInterface *object) {
@@ -70,7 +73,7 @@ void MessageBoxes::Close(QMessageBox &box) {
     for (QWidget *window : {static_cast<QWidget *>(&Form), static_cast<QWidget *>(&box)}) {
         Key(window, Qt::Key_3);
         Key(window, Qt::Key_3, Qt::KeypadModifier);
-        TypeLetter(window, u'н');
+        TypeLetter(window, Scenario::Get().Accelerator().toLower());
     }
     Key(&Form, Qt::Key_Return);
     Key(&Form, Qt::Key_Space);

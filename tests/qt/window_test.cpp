@@ -3,6 +3,7 @@
 // click or key press would; the driver is in support/window_driver.h.
 #include "controls/application.h"
 #include "play.h"
+#include "scenario.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -33,7 +34,12 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
     PreviousHandler(type, context, message);
 }
 
-const QString Title = u"Крестики-нолики"_s;
+// The texts, the layout and the games the window is checked by.
+const Scenario &Expected = Scenario::Get();
+const RecordedGame &Won = Expected.Won;
+const RecordedGame &Opened = Expected.ComputerOpens;
+const int WonTurns = static_cast<int>(Won.Turns.size());
+const QString Title = Expected.Title();
 // Not the form's caption, so that the boxes show to take the program's title, not the window's.
 const QString ProgramTitle = u"Заголовок программы"_s;
 
@@ -54,6 +60,19 @@ class WindowTest : public QObject {
         for (int k = 1; k <= 9; ++k)
             text += Cell(k)->text().isEmpty() ? u"."_s : Cell(k)->text();
         return text;
+    }
+
+    // What Enabled() shows during a game on a board that Shown() gives.
+    static QString EnabledOn(const QString &shown) {
+        QString cells;
+        for (QChar cell : shown)
+            cells += cell == u'.' ? u'E' : u'-';
+        return cells;
+    }
+
+    void Play(const QList<int> &clicks) {
+        for (int cell : clicks)
+            Click(Cell(cell));
     }
 
     QString Enabled() const {
@@ -111,22 +130,23 @@ private slots:
         QWidget *client = Form->ClientContents;
         const QString none;
         const Control controls[] = {
-            {Form->Label1, client, {32, 24, 49, 49}, none, false},
-            {Form->Label2, client, {96, 24, 49, 49}, none, false},
-            {Form->Label3, client, {160, 24, 49, 49}, none, false},
-            {Form->Label4, client, {32, 88, 49, 49}, none, false},
-            {Form->Label5, client, {96, 88, 49, 49}, none, false},
-            {Form->Label6, client, {160, 88, 49, 49}, none, false},
-            {Form->Label7, client, {32, 152, 49, 49}, none, false},
-            {Form->Label8, client, {96, 152, 49, 49}, none, false},
-            {Form->Label9, client, {160, 152, 49, 49}, none, false},
-            {Form->Button1, client, {56, 216, 129, 33}, u"&Новая игра"_s, true},
-            {Form->RadioGroup1, client, {224, 24, 145, 81}, u"Первый ход"_s, true},
-            {Form->GroupBox1, client, {224, 120, 145, 81}, u"Счет"_s, true},
+            {Form->Label1, client, Expected.CellRect(1), none, false},
+            {Form->Label2, client, Expected.CellRect(2), none, false},
+            {Form->Label3, client, Expected.CellRect(3), none, false},
+            {Form->Label4, client, Expected.CellRect(4), none, false},
+            {Form->Label5, client, Expected.CellRect(5), none, false},
+            {Form->Label6, client, Expected.CellRect(6), none, false},
+            {Form->Label7, client, Expected.CellRect(7), none, false},
+            {Form->Label8, client, Expected.CellRect(8), none, false},
+            {Form->Label9, client, Expected.CellRect(9), none, false},
+            {Form->Button1, client, Expected.ControlRect(u"new game"_s), Expected.NewGame(), true},
+            {Form->RadioGroup1, client, Expected.ControlRect(u"first move"_s), Expected.FirstMove(),
+             true},
+            {Form->GroupBox1, client, Expected.ControlRect(u"score"_s), Expected.ScoreBox(), true},
             // Score labels take the size of their text, their left edge fixed.
-            {Form->Label10, Form->GroupBox1, {8, 21, -1, -1}, u"Человек: 0"_s, true},
-            {Form->Label11, Form->GroupBox1, {8, 37, -1, -1}, u"Компьютер: 0"_s, true},
-            {Form->Label12, Form->GroupBox1, {8, 53, -1, -1}, u"Ничья: 0"_s, true},
+            {Form->Label10, Form->GroupBox1, {8, 21, -1, -1}, ScoreText(0, 0, 0)[0], true},
+            {Form->Label11, Form->GroupBox1, {8, 37, -1, -1}, ScoreText(0, 0, 0)[1], true},
+            {Form->Label12, Form->GroupBox1, {8, 53, -1, -1}, ScoreText(0, 0, 0)[2], true},
         };
         for (const Control &c : controls) {
             QCOMPARE(c.Widget->parentWidget(), c.Parent);
@@ -144,7 +164,7 @@ private slots:
         QCOMPARE(Form->windowTitle(), Title);
         QVERIFY(Form->windowIcon().availableSizes().contains(QSize(32, 32)));
         QCOMPARE(QApplication::applicationVersion(), u"1.0.0.0"_s);
-        QCOMPARE(Form->frameGeometry(), QRect(304, 157, 411, 299));
+        QCOMPARE(Form->frameGeometry(), QRect(QPoint(304, 157), Expected.OuterSize()));
         const Qt::WindowFlags flags = Form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -171,7 +191,7 @@ private slots:
             QVERIFY(!font.fixedPitch());
             QCOMPARE(font.pixelSize(), 11);
         }
-        QCOMPARE(Form->RadioGroup1->Items(), QStringList({u"Человек"_s, u"Компьютер"_s}));
+        QCOMPARE(Form->RadioGroup1->Items(), Expected.Items());
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(Form->focusWidget(), Form->Button1);
         QCOMPARE(Form->GroupBox1->focusPolicy(), Qt::NoFocus);
@@ -210,16 +230,16 @@ private slots:
             const ShownMessage shown = Boxes->Shown.takeFirst();
             QCOMPARE(shown.Title, ProgramTitle);
             QCOMPARE(shown.Icon, QMessageBox::NoIcon);
-            QCOMPARE(shown.Buttons, QStringList{u"OK"_s});
+            QCOMPARE(shown.Buttons, QStringList{Expected.MessageButton()});
             // The box stands over the final board and the old score.
             QCOMPARE(shown.Score, scoreBefore);
             QCOMPARE(shown.Tallies, QList<int>({tally[0], tally[1], tally[2]}));
             QCOMPARE(shown.Cells.join(QString()), Shown().remove(u'.'));
 
             const QString expected =
-                game.Result == GameResult::HumanWon      ? u"!!! Ты выиграл :( !!!"_s
-                : game.Result == GameResult::ComputerWon ? u"!!! КОМП выиграл :) !!!"_s
-                                                         : u"!!! НИЧЬЯ !!!"_s;
+                Expected.Message(game.Result == GameResult::HumanWon      ? u"won"_s
+                                 : game.Result == GameResult::ComputerWon ? u"lost"_s
+                                                                          : u"draw"_s);
             QCOMPARE(shown.Text, expected);
             ++tally[game.Result == GameResult::HumanWon      ? 0
                     : game.Result == GameResult::ComputerWon ? 1
@@ -237,48 +257,41 @@ private slots:
         QCOMPARE(Draws, draws);
     }
 
-    void oneEightSevenNine() {
+    void wonGame() {
         Click(Form->Button1);
         QCOMPARE(Enabled(), u"EEEEEEEEE"_s);
-        const struct {
-            int Click;
-            const char *Shown;
-            const char *Enabled;
-        } steps[] = {
-            {1, "X...0....", "-EEE-EEEE"},
-            {8, "X0..0..X.", "--EE-EE-E"},
-            {7, "X0.00.XX.", "--E--E--E"},
-        };
-        for (const auto &step : steps) {
-            Click(Cell(step.Click));
-            QCOMPARE(Shown(), QString::fromUtf8(step.Shown));
-            QCOMPARE(Enabled(), QString::fromUtf8(step.Enabled));
+        for (int turn = 1; turn < WonTurns; ++turn) {
+            Click(Cell(Won.Turns[turn - 1].first));
+            QCOMPARE(Shown(), Won.Shown(turn));
+            QCOMPARE(Enabled(), EnabledOn(Won.Shown(turn)));
             QVERIFY(Boxes->Shown.isEmpty());
         }
-        Click(Cell(9));
+        Click(Cell(Won.Clicks().last()));
         QCOMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Boxes->Shown[0].Text, u"!!! Ты выиграл :( !!!"_s);
-        QCOMPARE(Boxes->Shown[0].Cells, QStringList({u"X"_s, u"0"_s, u""_s, u"0"_s, u"0"_s, u"0"_s,
-                                                     u"X"_s, u"X"_s, u"X"_s}));
+        QCOMPARE(Boxes->Shown[0].Text, Expected.Message(u"won"_s));
+        QStringList cells;
+        for (QChar shown : Won.Shown(WonTurns))
+            cells << Expected.Mark(shown);
+        QCOMPARE(Boxes->Shown[0].Cells, cells);
         QCOMPARE(Boxes->Shown[0].Score, ScoreText(0, 0, 0));
-        QCOMPARE(Shown(), u"X0.000XXX"_s);
+        QCOMPARE(Shown(), Won.Shown(WonTurns));
         QCOMPARE(Enabled(), u"---------"_s);
         QCOMPARE(Score(), ScoreText(1, 0, 0));
     }
 
     void newGameAndTheFirstMoveChoice() {
         Click(Form->Button1);
-        Click(Cell(1));
+        Click(Cell(Won.Clicks()[0]));
         ChooseFirst(1); // counts only from the next new game
-        Click(Cell(8));
-        QCOMPARE(Shown(), u"X0..0..X."_s);
+        Click(Cell(Won.Clicks()[1]));
+        QCOMPARE(Shown(), Won.Shown(2));
 
         Click(Form->Button1);
-        QCOMPARE(Shown(), u"....0...."_s);
-        QCOMPARE(Enabled(), u"EEEE-EEEE"_s);
+        QCOMPARE(Shown(), Opened.Shown(0));
+        QCOMPARE(Enabled(), EnabledOn(Opened.Shown(0)));
         ChooseFirst(0);
-        Click(Cell(1));
-        QCOMPARE(Shown(), u"X0..0...."_s);
+        Click(Cell(Opened.Clicks()[0]));
+        QCOMPARE(Shown(), Opened.Shown(1));
 
         Click(Form->Button1);
         QCOMPARE(Shown(), u"........."_s);
@@ -294,31 +307,33 @@ private slots:
         QCOMPARE(Board, TBoard{});
 
         Click(Form->Button1);
-        Click(Cell(1));
-        Click(Cell(1), {2, 2});
-        Click(Cell(5));
-        QCOMPARE(Shown(), u"X...0...."_s);
+        const auto [first, answer] = Won.Turns[0];
+        Click(Cell(first));
+        Click(Cell(first), {2, 2});
+        Click(Cell(answer));
+        QCOMPARE(Shown(), Won.Shown(1));
 
         // Only the left button clicks.
+        const int free = static_cast<int>(Won.Shown(1).indexOf(u'.')) + 1;
+        const int otherFree = static_cast<int>(Won.Shown(1).indexOf(u'.', free)) + 1;
         for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton})
             QTest::mouseClick(Form->windowHandle(), button, {},
-                              Cell(2)->mapTo(Form.get(), Cell(2)->rect().center()));
-        QCOMPARE(Shown(), u"X...0...."_s);
-        QCOMPARE(Enabled(), u"-EEE-EEEE"_s);
+                              Cell(free)->mapTo(Form.get(), Cell(free)->rect().center()));
+        QCOMPARE(Shown(), Won.Shown(1));
+        QCOMPARE(Enabled(), EnabledOn(Won.Shown(1)));
 
         // A press on one cell and a release on another is no click.
         QWidget *window = Form.get();
         QTest::mousePress(window->windowHandle(), Qt::LeftButton, {},
-                          Cell(2)->mapTo(window, Cell(2)->rect().center()));
+                          Cell(free)->mapTo(window, Cell(free)->rect().center()));
         QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {},
-                            Cell(3)->mapTo(window, Cell(3)->rect().center()));
-        QCOMPARE(Shown(), u"X...0...."_s);
+                            Cell(otherFree)->mapTo(window, Cell(otherFree)->rect().center()));
+        QCOMPARE(Shown(), Won.Shown(1));
 
-        for (int cell : {8, 7, 9})
-            Click(Cell(cell));
+        Play(Won.Clicks().mid(1));
         QCOMPARE(Boxes->Shown.size(), 1);
-        Click(Cell(3)); // empty, but the game is over
-        QCOMPARE(Shown(), u"X0.000XXX"_s);
+        Click(Cell(Won.FreeCell())); // empty, but the game is over
+        QCOMPARE(Shown(), Won.Shown(WonTurns));
         QCOMPARE(Boxes->Shown.size(), 1);
         QCOMPARE(Form->focusWidget(), Form->Button1);
     }
@@ -328,7 +343,7 @@ private slots:
         Key(Form.get(), Qt::Key_Return);
         QCOMPARE(Enabled(), u"EEEEEEEEE"_s);
 
-        Click(Cell(5));
+        Click(Cell(Won.Clicks()[0]));
         Key(Form.get(), Qt::Key_Enter);
         QCOMPARE(Shown(), u"........."_s);
 
@@ -345,20 +360,21 @@ private slots:
         QCOMPARE(Form->focusWidget(), computer);
 
         // The accelerator alone, with the focus in the radio group, then with Alt.
-        TypeLetter(Form.get(), u'н');
-        QTRY_COMPARE(Shown(), u"....0...."_s);
-        Click(Cell(1));
+        const QChar letter = Expected.Accelerator();
+        TypeLetter(Form.get(), letter.toLower());
+        QTRY_COMPARE(Shown(), Opened.Shown(0));
+        Click(Cell(Opened.Clicks()[0]));
         QCOMPARE(Form->focusWidget(), computer);
-        TypeLetter(Form.get(), u'Н', Qt::AltModifier);
-        QTRY_COMPARE(Shown(), u"....0...."_s);
+        TypeLetter(Form.get(), letter.toUpper(), Qt::AltModifier);
+        QTRY_COMPARE(Shown(), Opened.Shown(0));
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
-        Click(Cell(1));
+        Click(Cell(Opened.Clicks()[0]));
         Key(Form.get(), Qt::Key_Y); // another letter starts nothing
         QTest::qWait(150);
-        QCOMPARE(Shown(), u"X0..0...."_s);
-        TypeLetter(Form.get(), u'Н');
-        QTRY_COMPARE(Enabled(), u"EEEE-EEEE"_s);
+        QCOMPARE(Shown(), Opened.Shown(1));
+        TypeLetter(Form.get(), letter.toUpper());
+        QTRY_COMPARE(Enabled(), EnabledOn(Opened.Shown(0)));
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 1);
 
         // Either way round, the focus goes to the selected item only.
@@ -372,6 +388,17 @@ private slots:
         QCOMPARE(Form->focusWidget(), human);
     }
 
+    // Tab goes round the stops in their order, each heard by its name, and back to the first.
+    void tabOrder() {
+        const QStringList stops = Expected.TabStops();
+        for (qsizetype i = 0; i <= stops.size(); ++i) {
+            QCOMPARE(
+                QAccessible::queryAccessibleInterface(Form->focusWidget())->text(QAccessible::Name),
+                stops[i % stops.size()]);
+            Key(Form.get(), Qt::Key_Tab);
+        }
+    }
+
     // The digits play the cell of that number, on the main row or the keypad, wherever the focus
     // is; a cell that cannot be clicked cannot be played by its digit either.
     void digitKeys_data() {
@@ -383,31 +410,33 @@ private slots:
     void digitKeys() {
         QFETCH(Qt::KeyboardModifiers, row);
         auto digit = [this, row](int k) { Key(Form.get(), Qt::Key(Qt::Key_0 + k), row); };
-        digit(5); // no game yet
+        const QList<int> clicks = Won.Clicks();
+        digit(clicks[0]); // no game yet
         QCOMPARE(Shown(), u"........."_s);
         Click(Form->Button1);
-        digit(1);
-        QCOMPARE(Shown(), u"X...0...."_s);
-        digit(1);
-        digit(5);
-        QCOMPARE(Shown(), u"X...0...."_s);
+        digit(clicks[0]);
+        QCOMPARE(Shown(), Won.Shown(1));
+        digit(clicks[0]);
+        digit(Won.Turns[0].second);
+        QCOMPARE(Shown(), Won.Shown(1));
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->RadioGroup1->findChildren<QRadioButton *>().at(0));
-        digit(8);
-        QCOMPARE(Shown(), u"X0..0..X."_s);
+        digit(clicks[1]);
+        QCOMPARE(Shown(), Won.Shown(2));
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
-        digit(7);
+        for (int turn = 2; turn < WonTurns - 1; ++turn)
+            digit(clicks[turn]);
         QVERIFY(Boxes->Shown.isEmpty());
-        digit(9);
+        digit(clicks.last());
         QCOMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Shown(), u"X0.000XXX"_s);
+        QCOMPARE(Shown(), Won.Shown(WonTurns));
         QCOMPARE(Score(), ScoreText(1, 0, 0));
-        digit(3); // empty, but the game is over
-        QCOMPARE(Shown(), u"X0.000XXX"_s);
+        digit(Won.FreeCell()); // empty, but the game is over
+        QCOMPARE(Shown(), Won.Shown(WonTurns));
         QCOMPARE(Form->focusWidget(), Form->Button1);
         Key(Form.get(), Qt::Key_0);
-        QCOMPARE(Shown(), u"X0.000XXX"_s);
+        QCOMPARE(Shown(), Won.Shown(WonTurns));
     }
 
     void messageBoxClosesEveryWay_data() {
@@ -422,8 +451,7 @@ private slots:
         QFETCH(CloseBy, how);
         Boxes->How = how;
         Click(Form->Button1);
-        for (int cell : {1, 8, 7, 9})
-            Click(Cell(cell));
+        Play(Won.Clicks());
         QCOMPARE(Boxes->Shown.size(), 1);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(Score(), ScoreText(1, 0, 0));
@@ -441,13 +469,14 @@ private slots:
     void nothingActsUnderTheBox() {
         QFETCH(UnderTheBox, source);
         Click(Form->Button1);
-        for (int cell : {1, 8, 7})
-            Click(Cell(cell));
+        Play(Won.Clicks().first(WonTurns - 1));
         // The button's click comes a moment after its press, from a timer: wait for it.
         QSignalSpy buttonClicks(Form->Button1, &QAbstractButton::clicked);
         auto delayedClickDone = [&buttonClicks] { QTRY_COMPARE(buttonClicks.count(), 1); };
         switch (source) {
-        case UnderTheBox::CellPress: Boxes->WhileOpen = [this] { Press(Cell(3)); }; break;
+        case UnderTheBox::CellPress:
+            Boxes->WhileOpen = [this] { Press(Cell(Won.FreeCell())); };
+            break;
         case UnderTheBox::NewGamePress:
             Boxes->WhileOpen = [this, delayedClickDone] {
                 Press(Form->Button1);
@@ -465,14 +494,14 @@ private slots:
             break;
         case UnderTheBox::Accelerator:
             Boxes->WhileOpen = delayedClickDone;
-            TypeLetter(Form.get(), u'Н', Qt::AltModifier);
+            TypeLetter(Form.get(), Expected.Accelerator().toUpper(), Qt::AltModifier);
             break;
         }
-        Click(Cell(9));
+        Click(Cell(Won.Clicks().last()));
         QTRY_COMPARE(Boxes->Shown.size(), 1);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Shown(), u"X0.000XXX"_s);
+        QCOMPARE(Shown(), Won.Shown(WonTurns));
         QCOMPARE(Enabled(), u"---------"_s);
         QCOMPARE(Score(), ScoreText(1, 0, 0));
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
@@ -482,24 +511,25 @@ private slots:
     // A press answers its caller at once; the turn, and a box that ends it, come afterwards.
     void screenReaderPressReturnsAtOnce() {
         Click(Form->Button1);
-        for (int cell : {1, 8, 7})
-            Click(Cell(cell));
-        Press(Cell(9));
+        Play(Won.Clicks().first(WonTurns - 1));
+        Press(Cell(Won.Clicks().last()));
         QVERIFY(Boxes->Shown.isEmpty());
-        QCOMPARE(Shown(), u"X0.00.XX."_s);
+        QCOMPARE(Shown(), Won.Shown(WonTurns - 1));
         QTRY_COMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Boxes->Shown[0].Cells, QStringList({u"X"_s, u"0"_s, u""_s, u"0"_s, u"0"_s, u"0"_s,
-                                                     u"X"_s, u"X"_s, u"X"_s}));
+        QStringList cells;
+        for (QChar shown : Won.Shown(WonTurns))
+            cells << Expected.Mark(shown);
+        QCOMPARE(Boxes->Shown[0].Cells, cells);
         QCOMPARE(Score(), ScoreText(1, 0, 0));
 
         // Two presses before the turn runs play the cell once.
         Click(Form->Button1);
-        Press(Cell(5));
-        Press(Cell(5));
-        QTRY_COMPARE(Shown(), u"0...X...."_s);
+        Press(Cell(Won.Clicks()[0]));
+        Press(Cell(Won.Clicks()[0]));
+        QTRY_COMPARE(Shown(), Won.Shown(1));
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(Shown(), u"0...X...."_s);
-        QCOMPARE(Enabled(), u"-EEE-EEEE"_s);
+        QCOMPARE(Shown(), Won.Shown(1));
+        QCOMPARE(Enabled(), EnabledOn(Won.Shown(1)));
     }
 
     void screenReader() {
@@ -507,12 +537,14 @@ private slots:
             AccessibleNames(QAccessible::queryAccessibleInterface(Form.get()));
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(u'|')));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form.get())->text(QAccessible::Name), Title);
-        for (const char *name :
-             {"Новая игра", "Первый ход", "Человек", "Компьютер", "Счет", "Человек: 0",
-              "Компьютер: 0", "Ничья: 0", "Клетка 1: пусто", "Клетка 9: пусто"})
-            QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+        for (const QString &name :
+             QStringList{QString(Expected.NewGame()).remove(u'&'), Expected.FirstMove()} +
+                 Expected.Items() + QStringList{Expected.ScoreBox()} + ScoreText(0, 0, 0) +
+                 QStringList{Expected.CellName(1), Expected.CellName(9)})
+            QVERIFY2(names.contains(name), qPrintable(name));
 
         auto cell = [](TLabel *label) { return QAccessible::queryAccessibleInterface(label); };
+        const auto [first, answer] = Won.Turns[0];
         auto press = [](QAccessibleInterface *object) {
             QVERIFY(object->actionInterface());
             QVERIFY2(object->actionInterface()->actionNames().contains(
@@ -521,37 +553,40 @@ private slots:
                                 object->actionInterface()->actionNames().join(u',')));
             object->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
-        QCOMPARE(cell(Form->Label5)->role(), QAccessible::Button);
-        QVERIFY(cell(Form->Label5)->state().disabled);
-        QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());
+        QCOMPARE(cell(Cell(first))->role(), QAccessible::Button);
+        QVERIFY(cell(Cell(first))->state().disabled);
+        QVERIFY(cell(Cell(first))->actionInterface()->actionNames().isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->role(),
                  QAccessible::StaticText);
 
         press(QAccessible::queryAccessibleInterface(Form->Button1));
-        QTRY_VERIFY(!cell(Form->Label5)->state().disabled);
-        press(cell(Form->Label5));
-        QTRY_COMPARE(cell(Form->Label5)->text(QAccessible::Name), u"Клетка 5: X"_s);
-        QCOMPARE(cell(Form->Label1)->text(QAccessible::Name), u"Клетка 1: 0"_s);
-        QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());
-        cell(Form->Label5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(Shown(), u"0...X...."_s);
+        QTRY_VERIFY(!cell(Cell(first))->state().disabled);
+        press(cell(Cell(first)));
+        QTRY_COMPARE(cell(Cell(first))->text(QAccessible::Name),
+                     Expected.CellName(first, Expected.Mark(u'X')));
+        QCOMPARE(cell(Cell(answer))->text(QAccessible::Name),
+                 Expected.CellName(answer, Expected.Mark(u'0')));
+        QVERIFY(cell(Cell(first))->actionInterface()->actionNames().isEmpty());
+        cell(Cell(first))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Shown(), Won.Shown(1));
 
-        for (TLabel *label : {Form->Label9, Form->Label3, Form->Label6}) {
+        for (int k : Won.Clicks().mid(1)) {
+            TLabel *label = Cell(k);
             press(cell(label));
             QTRY_VERIFY(!label->isEnabled());
         }
         QTRY_COMPARE(Boxes->Shown.size(), 1);
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(ProgramTitle));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
-        QVERIFY(Boxes->Shown[0].ReadAloud.contains(u"OK"_s));
+        QVERIFY(Boxes->Shown[0].ReadAloud.contains(Expected.MessageButton()));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
-                 u"Человек: 1"_s);
+                 ScoreText(1, 0, 0)[0]);
 
         // Who opens is chosen as with a click, once no box stands over the window.
         auto *computerFirst = QAccessible::queryAccessibleInterface(
             Form->RadioGroup1->findChildren<QRadioButton *>().at(1));
         QCOMPARE(computerFirst->role(), QAccessible::RadioButton);
-        QCOMPARE(computerFirst->text(QAccessible::Name), u"Компьютер"_s);
+        QCOMPARE(computerFirst->text(QAccessible::Name), Expected.Items().at(1));
         computerFirst->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QTRY_COMPARE(Form->RadioGroup1->ItemIndex(), 1);
         QVERIFY(computerFirst->state().checked);
@@ -560,21 +595,18 @@ private slots:
     // A person who plays with the keys hears each turn, the result and the new score, and who
     // opens each new game.
     void screenReaderHearsTheGame() {
-        const struct {
+        struct Step {
             Qt::Key Key;
             QStringList Spoken;
-        } steps[] = {
-            {Qt::Key_Return, {u"Новая игра, первый ход ваш."_s}},
-            {Qt::Key_1, {u"Вы: клетка 1. Компьютер: клетка 5."_s}},
-            {Qt::Key_8, {u"Вы: клетка 8. Компьютер: клетка 2."_s}},
-            {Qt::Key_7, {u"Вы: клетка 7. Компьютер: клетка 4."_s}},
-            // The box cuts the turn short, so it is said again with the result and the score,
-            // once the window is active again.
-            {Qt::Key_9,
-             {u"Вы: клетка 9. Компьютер: клетка 6."_s,
-              u"Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. Счет: Человек: 1, Компьютер: 0, "
-              u"Ничья: 0."_s}},
         };
+        QList<Step> steps = {{Qt::Key_Return, {Expected.SaidAtNewGame(Won)}}};
+        for (const auto &[click, answer] : Won.Turns.first(WonTurns - 1))
+            steps.append({Qt::Key(Qt::Key_0 + click), {Expected.SaidAfter(click, answer)}});
+        // The box cuts the turn short, so it is said again with the result and the score, once
+        // the window is active again.
+        const auto [last, lastAnswer] = Won.Turns.last();
+        steps.append({Qt::Key(Qt::Key_0 + last),
+                      {Expected.SaidAfter(last, lastAnswer), Expected.SaidAtEnd(Won, 1, 0, 0)}});
         for (const auto &step : steps) {
             ScreenReader->Spoken.clear();
             Key(Form.get(), step.Key);
@@ -586,8 +618,7 @@ private slots:
         ChooseFirst(1);
         ScreenReader->Spoken.clear();
         Click(Form->Button1);
-        QCOMPARE(ScreenReader->Spoken,
-                 QStringList{u"Новая игра, первый ход компьютера. Компьютер: клетка 5."_s});
+        QCOMPARE(ScreenReader->Spoken, QStringList{Expected.SaidAtNewGame(Opened)});
 
         // The notification is never seen, and the window is a frame to a screen reader.
         auto *notice = Form->findChild<TAnnouncement *>();
@@ -600,15 +631,12 @@ private slots:
     void screenReaderHearsTheEnd_data() {
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("won") << QList<int>{1, 8, 7, 9}
-                             << "Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
-                                "Счет: Человек: 1, Компьютер: 0, Ничья: 0.";
-        QTest::newRow("lost") << QList<int>{1, 2, 4}
-                              << "Вы: клетка 4. Компьютер: клетка 7. Компьютер выиграл. "
-                                 "Счет: Человек: 0, Компьютер: 1, Ничья: 0.";
+        QTest::newRow("won") << Won.Clicks() << Expected.SaidAtEnd(Won, 1, 0, 0);
+        QTest::newRow("lost") << Expected.Lost.Clicks()
+                              << Expected.SaidAtEnd(Expected.Lost, 0, 1, 0);
         // The last X fills the board: no answer.
-        QTest::newRow("drawn") << QList<int>{1, 2, 7, 6, 9}
-                               << "Вы: клетка 9. Ничья. Счет: Человек: 0, Компьютер: 0, Ничья: 1.";
+        QTest::newRow("drawn") << Expected.Draw.Clicks()
+                               << Expected.SaidAtEnd(Expected.Draw, 0, 0, 1);
     }
 
     void screenReaderHearsTheEnd() {
@@ -715,8 +743,10 @@ private slots:
                 if (onButton)
                     playing = true;
             } else {
-                TypeLetter(Form.get(), u'Н', Qt::AltModifier);
-                QTest::qWait(150);
+                // The accelerator clicks the button a moment later, from a timer.
+                QSignalSpy newGame(Form->Button1, &QAbstractButton::clicked);
+                TypeLetter(Form.get(), Expected.Accelerator().toUpper(), Qt::AltModifier);
+                QTRY_COMPARE(newGame.count(), 1);
                 playing = true;
             }
             if (!Boxes->Shown.isEmpty()) {
@@ -733,9 +763,9 @@ private slots:
                 QFAIL(qPrintable(u"after action %1 (%2)"_s.arg(action).arg(what)));
             QCOMPARE(HumanWins + ComputerWins + Draws, finished);
             // The score counts the boxes the person has seen, one for each game.
-            QCOMPARE(Score(),
-                     ScoreText(results[u"!!! Ты выиграл :( !!!"_s],
-                               results[u"!!! КОМП выиграл :) !!!"_s], results[u"!!! НИЧЬЯ !!!"_s]));
+            QCOMPARE(Score(), ScoreText(results[Expected.Message(u"won"_s)],
+                                        results[Expected.Message(u"lost"_s)],
+                                        results[Expected.Message(u"draw"_s)]));
         }
         QVERIFY(finished > 100);
     }

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "scenario.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonObject ReadFixture() {
+    QFile file(QStringLiteral(KN_TESTS_DIR "/scenario.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("tests/scenario.json cannot be read");
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QString ResultName(const QString &word) {
+    return word == u"HumanWon"_s ? u"won"_s : word == u"ComputerWon"_s ? u"lost"_s : u"draw"_s;
+}
+
+// The first game of the rule's file with its result, and with a cell left free where asked.
+RecordedGame Pick(const QJsonObject &rule) {
+    const QString name = rule[u"file"].toString();
+    QFile file(QStringLiteral(KN_TESTS_DIR "/games/") + name);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("a file of tests/games cannot be read");
+    const bool computerFirst = name == u"computer_first.txt"_s;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        QStringList words = line.split(u' ', Qt::SkipEmptyParts);
+        const QString result = ResultName(words.takeLast());
+        if (rule.contains(u"result") && ResultName(rule[u"result"].toString()) != result)
+            continue;
+        if (rule[u"cell left free"].toBool() && words.size() == 9)
+            continue;
+        RecordedGame game;
+        game.Result = result;
+        if (computerFirst)
+            game.Opening = words.takeFirst().toInt();
+        for (qsizetype i = 0; i < words.size(); i += 2)
+            game.Turns.append({words[i].toInt(), i + 1 < words.size() ? words[i + 1].toInt() : 0});
+        return game;
+    }
+    throw std::runtime_error("no recorded game matches a rule of tests/scenario.json");
+}
+
+} // namespace
+
+QList<int> RecordedGame::Clicks() const {
+    QList<int> clicks;
+    for (const auto &[click, answer] : Turns)
+        clicks << click;
+    return clicks;
+}
+
+QString RecordedGame::Shown(int turns) const {
+    QString shown(9, u'.');
+    if (Opening)
+        shown[Opening - 1] = u'0';
+    for (const auto &[click, answer] : Turns.first(turns)) {
+        shown[click - 1] = u'X';
+        if (answer)
+            shown[answer - 1] = u'0';
+    }
+    return shown;
+}
+
+int RecordedGame::FreeCell() const {
+    return static_cast<int>(Shown(static_cast<int>(Turns.size())).indexOf(u'.')) + 1;
+}
+
+const Scenario &Scenario::Get() {
+    static const Scenario scenario;
+    return scenario;
+}
+
+Scenario::Scenario() {
+    const QJsonObject fixture = ReadFixture();
+    Window = fixture[u"window"].toObject();
+    Layout = fixture[u"layout"].toObject();
+    Speech = fixture[u"screen reader"].toObject();
+    TabOrder = fixture[u"tab order"].toObject();
+    const QJsonObject games = fixture[u"games"].toObject();
+    Won = Pick(games[u"won"].toObject());
+    Lost = Pick(games[u"lost"].toObject());
+    Draw = Pick(games[u"draw"].toObject());
+    ComputerOpens = Pick(games[u"computer opens"].toObject());
+}
+
+QString Scenario::Text(QStringView key) const { return Window[key].toString(); }
+
+QChar Scenario::Accelerator() const {
+    const QString caption = NewGame();
+    return caption.at(caption.indexOf(u'&') + 1);
+}
+
+QStringList Scenario::Items() const {
+    QStringList items;
+    for (const QJsonValue item : Window[u"first move items"].toArray())
+        items << item.toString();
+    return items;
+}
+
+QStringList Scenario::Score(int humanWins, int computerWins, int draws) const {
+    const QJsonArray lines = Window[u"score lines"].toArray();
+    return {lines[0].toString().arg(humanWins), lines[1].toString().arg(computerWins),
+            lines[2].toString().arg(draws)};
+}
+
+QString Scenario::Mark(QChar shown) const {
+    return shown == u'X'   ? Text(u"person's mark")
+           : shown == u'0' ? Text(u"computer's mark")
+                           : QString();
+}
+
+QString Scenario::CellName(int cell, const QString &mark) const {
+    return Text(u"cell").arg(cell).arg(mark.isEmpty() ? Text(u"empty cell") : mark);
+}
+
+QString Scenario::Message(const QString &result) const {
+    return Window[u"messages"][result].toString();
+}
+
+static QRect RectOf(const QJsonValue &value) {
+    const QJsonArray r = value.toArray();
+    return {r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt()};
+}
+
+QRect Scenario::CellRect(int cell) const { return RectOf(Layout[u"cells"][cell - 1]); }
+
+QRect Scenario::ControlRect(const QString &control) const { return RectOf(Layout[control]); }
+
+QSize Scenario::OuterSize() const {
+    const QJsonArray size = Layout[u"outer size"].toArray();
+    return {size[0].toInt(), size[1].toInt()};
+}
+
+QStringList Scenario::TabStops() const {
+    QStringList heard;
+    for (const QJsonValue stop : TabOrder[u"stops"].toArray())
+        heard << (stop.toString() == u"first move"_s ? Items().at(0)
+                                                     : QString(NewGame()).remove(u'&'));
+    return heard;
+}
+
+QString Scenario::SaidAtNewGame(const RecordedGame &game) const {
+    if (!game.Opening)
+        return Speech[u"new game, person opens"].toString();
+    return Speech[u"new game, computer opens"].toString() + u' ' +
+           Speech[u"computer's cell"].toString().arg(game.Opening);
+}
+
+QString Scenario::SaidAfter(int click, int answer) const {
+    QString said = Speech[u"person's cell"].toString().arg(click);
+    if (answer)
+        said += u' ' + Speech[u"computer's cell"].toString().arg(answer);
+    return said;
+}
+
+QString Scenario::SaidAtEnd(const RecordedGame &game, int humanWins, int computerWins,
+                            int draws) const {
+    const QStringList score = Score(humanWins, computerWins, draws);
+    return SaidAfter(game.Turns.last().first, game.Turns.last().second) + u' ' +
+           Speech[u"results"][game.Result].toString() + u' ' +
+           Speech[u"score"].toString().arg(score[0], score[1], score[2]);
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The tests' scenario, tests/scenario.json, with the games it picks from tests/games/: what the
+// window shows and says, where its controls are, and the games to play in it. It reads the
+// fixture as tests/program/scenario.py does for the checks of the real program.
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+// A recorded game: the computer's opening, when it opens, each click of the person with the
+// computer's answer (0 on a full board), and how it ended: "won", "lost" or "draw".
+struct RecordedGame {
+    int Opening = 0;
+    QList<std::pair<int, int>> Turns;
+    QString Result;
+
+    QList<int> Clicks() const;
+    // The cells after the opening and that many turns, "X", "0" or ".", row by row.
+    QString Shown(int turns) const;
+    // A cell still empty at the end of the game, 0 on a full board.
+    int FreeCell() const;
+};
+
+class Scenario {
+public:
+    static const Scenario &Get();
+
+    QString Title() const { return Text(u"title"); }
+    QString NewGame() const { return Text(u"new game"); } // with its & before the accelerator
+    QChar Accelerator() const;
+    QString FirstMove() const { return Text(u"first move"); }
+    QString ScoreBox() const { return Text(u"score"); }
+    QStringList Items() const;
+    QStringList Score(int humanWins, int computerWins, int draws) const;
+    QString Mark(QChar shown) const;                            // the caption for "X", "0" or "."
+    QString CellName(int cell, const QString &mark = {}) const; // empty: the empty cell's
+    QString Message(const QString &result) const;
+    QString MessageButton() const { return Text(u"message button"); }
+    QRect CellRect(int cell) const;
+    QRect ControlRect(const QString &control) const;
+    QSize OuterSize() const;
+    QStringList TabStops() const; // what a screen reader hears at each, the first item chosen
+
+    QString SaidAtNewGame(const RecordedGame &game) const;
+    QString SaidAfter(int click, int answer) const;
+    QString SaidAtEnd(const RecordedGame &game, int humanWins, int computerWins, int draws) const;
+
+    RecordedGame Won, Lost, Draw, ComputerOpens;
+
+private:
+    Scenario();
+    QString Text(QStringView key) const;
+
+    QJsonObject Window, Layout, Speech, TabOrder;
+};

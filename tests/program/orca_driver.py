@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Runs the installed Orca with all its debug output in LOG, written line by line.
 
-Usage: orca_launch.py LOG. Unlike the orca launcher this neither minds another Orca of the same
+Usage: orca_driver.py LOG. Unlike the orca launcher this neither minds another Orca of the same
 user nor buffers its log. There is no speech server: Orca still logs every SPEECH OUTPUT line.
 It does what the orca launcher does before Orca's main loop, with what Orca 43 and 48 both
 have: the debug switches, the settings manager's activate() and orca.main(); only the

@@ -179,7 +179,8 @@ def win_with_presses_under_the_box(app, window, button):
             break
         if len(boxes) > 1:
             faults.append(f"{len(boxes)} message boxes are open")
-        press(next(n for n in descendants(boxes[-1]) if n.name == SCENARIO.window["message button"]))
+        ok = SCENARIO.window["message button"]
+        press(next(n for n in descendants(boxes[-1]) if n.name == ok))
         wait_for("the box to close", lambda: len(message_boxes(app, window)) < len(boxes))
     wait_for("the new score", lambda: score_of(window) != SCENARIO.score(0, 0, 0))
     score = score_of(window)
@@ -193,7 +194,8 @@ def win_with_presses_under_the_box(app, window, button):
     if computer_first.getState().contains(pyatspi.STATE_CHECKED):
         faults.append("the choice of who opens changed under the box")
     if not faults:
-        print(f"under the box, nothing but «{SCENARIO.new_game}» offers an action, and it changes nothing;",
+        print(f"under the box, nothing but «{SCENARIO.new_game}» offers an action, and it",
+              "changes nothing;",
               "the game counts once:", ", ".join(score))
     return faults
 

@@ -9,8 +9,8 @@ manager, which must come up and must still run after the last round, or nothing 
 The DAMAGE extension on the root window reports every drawing on the screen, whoever draws it
 and however early; the first one inside the program's own window is its first frame. The two
 programs take turns, so any drift of the machine falls on both, and the figures are medians of
-the ratios per round,
-with a bootstrap interval that shows how far the noise of the machine could move them.
+the ratios per round, with a bootstrap interval that shows how far the noise of the machine
+could move them.
 
 Usage: startup.py [--rounds N] [--wm none,xfwm4,openbox] [--timeout S] PROGRAM YARDSTICK
 """

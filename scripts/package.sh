@@ -57,16 +57,24 @@ echo "==> autopkgtest against the installed package, in a new $suite root"
 root_new "$suite"
 mkdir "$ROOT/build"
 cp "$out"/*.deb "$out"/*.dsc "$out"/*.tar.* "$ROOT/build/"
-status=0
-# As a player, not root: the tests need no more, and as root dbus-daemon warns about its limits.
 in_root "apt-get -q install -y --no-install-recommends autopkgtest >/dev/null &&
-    useradd --create-home player && cd /build &&
-    autopkgtest --user=player --output-dir=/build/autopkgtest --summary-file=/build/summary \
-        ./krestiki-noliki_*.deb ./*.dsc -- null" || status=$?
-[ ! -d "$ROOT/build/autopkgtest" ] || cp -r "$ROOT/build/autopkgtest" "$out/"
-echo "==> autopkgtest summary"
-cat "$ROOT/build/summary" 2>/dev/null || echo "(none: autopkgtest ended before it wrote one)"
-[ $status -eq 0 ] || { echo "autopkgtest failed (exit $status)"; exit 1; }
+    useradd --create-home player"
+# Once as a player and once as root, as Debian's CI may run a test without needs-root.
+failed=()
+for user in player root; do
+    echo "==> autopkgtest as $user"
+    status=0
+    as=--user=$user
+    [ "$user" = root ] && as= # the null runner's own user
+    in_root "cd /build && autopkgtest $as --output-dir=/build/autopkgtest-$user \
+        --summary-file=/build/summary-$user ./krestiki-noliki_*.deb ./*.dsc -- null" || status=$?
+    [ ! -d "$ROOT/build/autopkgtest-$user" ] || cp -r "$ROOT/build/autopkgtest-$user" "$out/"
+    echo "==> autopkgtest summary, as $user"
+    cat "$ROOT/build/summary-$user" 2>/dev/null ||
+        echo "(none: autopkgtest ended before it wrote one)"
+    [ $status -eq 0 ] || failed+=("as $user (exit $status)")
+done
+[ ${#failed[@]} -eq 0 ] || { echo "autopkgtest failed ${failed[*]}"; exit 1; }
 
 echo "==> Removing it"
 # shellcheck disable=SC2016 # the root's shell expands them

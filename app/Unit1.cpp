@@ -92,9 +92,11 @@ void TForm1::HumanMove(int cell) {
 // The computer answers even a click that completed the person's line; the result is asked
 // for only afterwards. A screen reader hears the news of the turn and the computer's cell.
 void TForm1::ComputerReply(QString news) {
-    if (const int cell = ComputerMove(); cell != 0)
-        news += u" Компьютер: клетка %1."_s.arg(cell);
+    const int cell = ComputerCell(Board);
+    ComputerMove();
     ShowComputerMarks();
+    if (cell != 0)
+        news += u" Компьютер: клетка %1."_s.arg(cell);
     Announcement->Announce(news);
     switch (CheckGameEnd()) {
     case GameResult::HumanWon: DeclareWinner(Human); break;

@@ -136,11 +136,9 @@ int ComputerCell(const TBoard &board) {
     return 0;
 }
 
-int ComputerMove() {
-    const int cell = ComputerCell(Board);
-    if (cell != 0)
+void ComputerMove() {
+    if (const int cell = ComputerCell(Board); cell != 0)
         Board[cell] = Computer;
-    return cell;
 }
 
 GameResult CheckGameEnd() {

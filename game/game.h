@@ -34,9 +34,8 @@ extern std::int32_t Draws;
 // Win, Block, Centre, Fork, Extension, FirstFreeCell; 0 on a full board.
 int ComputerCell(const TBoard &board);
 
-// Places the Computer mark on Board's ComputerCell and returns that cell; 0, and nothing
-// placed, on a full board.
-int ComputerMove();
+// Places the Computer mark on Board's ComputerCell; nothing on a full board.
+void ComputerMove();
 
 // Reads Board only. The human's lines are tested before the computer's.
 GameResult CheckGameEnd();

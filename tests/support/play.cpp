@@ -43,8 +43,10 @@ void Explore(PlayedGame &game, std::vector<PlayedGame> &games) {
         const std::size_t marked = game.Marks.size();
         Board[cell] = Human;
         game.Marks.push_back(cell);
-        if (const int answer = ComputerMove(); answer != 0)
+        if (const int answer = ComputerCell(Board); answer != 0) {
+            ComputerMove();
             game.Marks.push_back(answer);
+        }
         game.Clicks.push_back(cell);
         game.Boards.push_back(Board);
         game.Result = CheckGameEnd();
@@ -65,7 +67,8 @@ std::vector<PlayedGame> PlayAllGames(bool computerFirst) {
     Board = {};
     PlayedGame game{};
     if (computerFirst) {
-        game.Marks.push_back(ComputerMove());
+        game.Marks.push_back(ComputerCell(Board));
+        ComputerMove();
         game.Boards.push_back(Board);
     }
     std::vector<PlayedGame> games;

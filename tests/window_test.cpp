@@ -2,7 +2,9 @@
 // The window as a person meets it: every input goes through the window system, as a real
 // click or key press would; the driver is in support/window_driver.h.
 #include "controls/application.h"
+#include "controls/language.h"
 #include "play.h"
+#include "texts.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <memory>
@@ -33,9 +37,23 @@ void RecordWarnings(QtMsgType type, const QMessageLogContext &context, const QSt
     PreviousHandler(type, context, message);
 }
 
-const QString Title = u"Крестики-нолики"_s;
 // Not the form's caption, so that the boxes show to take the program's title, not the window's.
 const QString ProgramTitle = u"Заголовок программы"_s;
+
+// A radio item takes clicks on its circle and its text only, which may end well short of its
+// middle: it is clicked on the circle.
+void ClickItem(QRadioButton *item) {
+    QStyleOptionButton option;
+    option.initFrom(item);
+    Click(item,
+          item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item).center());
+}
+
+// The letter that starts a new game, as the button's caption underlines it.
+QChar NewGameKey() { return Text("new_game_key").at(0); }
+
+// What a screen reader finds for a cell: its number and its mark, or the word for empty.
+QString CellName(int cell, const QString &content) { return Text("cell").arg(cell).arg(content); }
 
 // What else tries to reach the window while its message box is open.
 enum class UnderTheBox { CellPress, NewGamePress, FirstMoveChoice, Accelerator };
@@ -68,7 +86,7 @@ class WindowTest : public QObject {
     }
 
     void ChooseFirst(int item) {
-        Click(Form->RadioGroup1->findChildren<QRadioButton *>().at(item));
+        ClickItem(Form->RadioGroup1->findChildren<QRadioButton *>().at(item));
         QCOMPARE(Form->RadioGroup1->ItemIndex(), item);
     }
 
@@ -120,13 +138,13 @@ private slots:
             {Form->Label7, client, {32, 152, 49, 49}, none, false},
             {Form->Label8, client, {96, 152, 49, 49}, none, false},
             {Form->Label9, client, {160, 152, 49, 49}, none, false},
-            {Form->Button1, client, {56, 216, 129, 33}, u"&Новая игра"_s, true},
-            {Form->RadioGroup1, client, {224, 24, 145, 81}, u"Первый ход"_s, true},
-            {Form->GroupBox1, client, {224, 120, 145, 81}, u"Счет"_s, true},
+            {Form->Button1, client, {56, 216, 129, 33}, Text("new_game"), true},
+            {Form->RadioGroup1, client, {224, 24, 145, 81}, Text("first_move"), true},
+            {Form->GroupBox1, client, {224, 120, 145, 81}, Text("score"), true},
             // Score labels take the size of their text, their left edge fixed.
-            {Form->Label10, Form->GroupBox1, {8, 21, -1, -1}, u"Человек: 0"_s, true},
-            {Form->Label11, Form->GroupBox1, {8, 37, -1, -1}, u"Компьютер: 0"_s, true},
-            {Form->Label12, Form->GroupBox1, {8, 53, -1, -1}, u"Ничья: 0"_s, true},
+            {Form->Label10, Form->GroupBox1, {8, 21, -1, -1}, ScoreText(0, 0, 0).at(0), true},
+            {Form->Label11, Form->GroupBox1, {8, 37, -1, -1}, ScoreText(0, 0, 0).at(1), true},
+            {Form->Label12, Form->GroupBox1, {8, 53, -1, -1}, ScoreText(0, 0, 0).at(2), true},
         };
         for (const Control &c : controls) {
             QCOMPARE(c.Widget->parentWidget(), c.Parent);
@@ -141,7 +159,7 @@ private slots:
                 c.Text);
         }
 
-        QCOMPARE(Form->windowTitle(), Title);
+        QCOMPARE(Form->windowTitle(), Text("title"));
         QVERIFY(Form->windowIcon().availableSizes().contains(QSize(32, 32)));
         QCOMPARE(QApplication::applicationVersion(), u"1.0.0.0"_s);
         QCOMPARE(Form->frameGeometry(), QRect(304, 157, 411, 299));
@@ -171,7 +189,7 @@ private slots:
             QVERIFY(!font.fixedPitch());
             QCOMPARE(font.pixelSize(), 11);
         }
-        QCOMPARE(Form->RadioGroup1->Items(), QStringList({u"Человек"_s, u"Компьютер"_s}));
+        QCOMPARE(Form->RadioGroup1->Items(), QStringList({Text("human"), Text("computer")}));
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
         QCOMPARE(Form->focusWidget(), Form->Button1);
         QCOMPARE(Form->GroupBox1->focusPolicy(), Qt::NoFocus);
@@ -216,10 +234,9 @@ private slots:
             QCOMPARE(shown.Tallies, QList<int>({tally[0], tally[1], tally[2]}));
             QCOMPARE(shown.Cells.join(QString()), Shown().remove(u'.'));
 
-            const QString expected =
-                game.Result == GameResult::HumanWon      ? u"!!! Ты выиграл :( !!!"_s
-                : game.Result == GameResult::ComputerWon ? u"!!! КОМП выиграл :) !!!"_s
-                                                         : u"!!! НИЧЬЯ !!!"_s;
+            const QString expected = game.Result == GameResult::HumanWon      ? Text("human_won")
+                                     : game.Result == GameResult::ComputerWon ? Text("computer_won")
+                                                                              : Text("draw");
             QCOMPARE(shown.Text, expected);
             ++tally[game.Result == GameResult::HumanWon      ? 0
                     : game.Result == GameResult::ComputerWon ? 1
@@ -257,7 +274,7 @@ private slots:
         }
         Click(Cell(9));
         QCOMPARE(Boxes->Shown.size(), 1);
-        QCOMPARE(Boxes->Shown[0].Text, u"!!! Ты выиграл :( !!!"_s);
+        QCOMPARE(Boxes->Shown[0].Text, Text("human_won"));
         QCOMPARE(Boxes->Shown[0].Cells, QStringList({u"X"_s, u"0"_s, u""_s, u"0"_s, u"0"_s, u"0"_s,
                                                      u"X"_s, u"X"_s, u"X"_s}));
         QCOMPARE(Boxes->Shown[0].Score, ScoreText(0, 0, 0));
@@ -345,11 +362,11 @@ private slots:
         QCOMPARE(Form->focusWidget(), computer);
 
         // The accelerator alone, with the focus in the radio group, then with Alt.
-        TypeLetter(Form.get(), u'н');
+        TypeLetter(Form.get(), NewGameKey());
         QTRY_COMPARE(Shown(), u"....0...."_s);
         Click(Cell(1));
         QCOMPARE(Form->focusWidget(), computer);
-        TypeLetter(Form.get(), u'Н', Qt::AltModifier);
+        TypeLetter(Form.get(), NewGameKey().toUpper(), Qt::AltModifier);
         QTRY_COMPARE(Shown(), u"....0...."_s);
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
@@ -357,7 +374,7 @@ private slots:
         Key(Form.get(), Qt::Key_Y); // another letter starts nothing
         QTest::qWait(150);
         QCOMPARE(Shown(), u"X0..0...."_s);
-        TypeLetter(Form.get(), u'Н');
+        TypeLetter(Form.get(), NewGameKey().toUpper());
         QTRY_COMPARE(Enabled(), u"EEEE-EEEE"_s);
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 1);
 
@@ -465,7 +482,7 @@ private slots:
             break;
         case UnderTheBox::Accelerator:
             Boxes->WhileOpen = delayedClickDone;
-            TypeLetter(Form.get(), u'Н', Qt::AltModifier);
+            TypeLetter(Form.get(), NewGameKey().toUpper(), Qt::AltModifier);
             break;
         }
         Click(Cell(9));
@@ -506,11 +523,14 @@ private slots:
         const QStringList names =
             AccessibleNames(QAccessible::queryAccessibleInterface(Form.get()));
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(u'|')));
-        QCOMPARE(QAccessible::queryAccessibleInterface(Form.get())->text(QAccessible::Name), Title);
-        for (const char *name :
-             {"Новая игра", "Первый ход", "Человек", "Компьютер", "Счет", "Человек: 0",
-              "Компьютер: 0", "Ничья: 0", "Клетка 1: пусто", "Клетка 9: пусто"})
-            QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form.get())->text(QAccessible::Name),
+                 Text("title"));
+        for (const QString &name :
+             QStringList{Text("new_game_name"), Text("first_move"), Text("human"), Text("computer"),
+                         Text("score")} +
+                 ScoreText(0, 0, 0) +
+                 QStringList{CellName(1, Text("empty")), CellName(9, Text("empty"))})
+            QVERIFY2(names.contains(name), qPrintable(name));
 
         auto cell = [](TLabel *label) { return QAccessible::queryAccessibleInterface(label); };
         auto press = [](QAccessibleInterface *object) {
@@ -530,8 +550,8 @@ private slots:
         press(QAccessible::queryAccessibleInterface(Form->Button1));
         QTRY_VERIFY(!cell(Form->Label5)->state().disabled);
         press(cell(Form->Label5));
-        QTRY_COMPARE(cell(Form->Label5)->text(QAccessible::Name), u"Клетка 5: X"_s);
-        QCOMPARE(cell(Form->Label1)->text(QAccessible::Name), u"Клетка 1: 0"_s);
+        QTRY_COMPARE(cell(Form->Label5)->text(QAccessible::Name), CellName(5, u"X"_s));
+        QCOMPARE(cell(Form->Label1)->text(QAccessible::Name), CellName(1, u"0"_s));
         QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());
         cell(Form->Label5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(Shown(), u"0...X...."_s);
@@ -545,13 +565,13 @@ private slots:
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(u"OK"_s));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
-                 u"Человек: 1"_s);
+                 ScoreText(1, 0, 0).at(0));
 
         // Who opens is chosen as with a click, once no box stands over the window.
         auto *computerFirst = QAccessible::queryAccessibleInterface(
             Form->RadioGroup1->findChildren<QRadioButton *>().at(1));
         QCOMPARE(computerFirst->role(), QAccessible::RadioButton);
-        QCOMPARE(computerFirst->text(QAccessible::Name), u"Компьютер"_s);
+        QCOMPARE(computerFirst->text(QAccessible::Name), Text("computer"));
         computerFirst->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         QTRY_COMPARE(Form->RadioGroup1->ItemIndex(), 1);
         QVERIFY(computerFirst->state().checked);
@@ -560,20 +580,18 @@ private slots:
     // A person who plays with the keys hears each turn, the result and the new score, and who
     // opens each new game.
     void screenReaderHearsTheGame() {
+        const QStringList moves = TextList("spoken_1879");
         const struct {
             Qt::Key Key;
             QStringList Spoken;
         } steps[] = {
-            {Qt::Key_Return, {u"Новая игра, первый ход ваш."_s}},
-            {Qt::Key_1, {u"Вы: клетка 1. Компьютер: клетка 5."_s}},
-            {Qt::Key_8, {u"Вы: клетка 8. Компьютер: клетка 2."_s}},
-            {Qt::Key_7, {u"Вы: клетка 7. Компьютер: клетка 4."_s}},
+            {Qt::Key_Return, {Text("spoken_you_open")}},
+            {Qt::Key_1, {moves.at(0)}},
+            {Qt::Key_8, {moves.at(1)}},
+            {Qt::Key_7, {moves.at(2)}},
             // The box cuts the turn short, so it is said again with the result and the score,
             // once the window is active again.
-            {Qt::Key_9,
-             {u"Вы: клетка 9. Компьютер: клетка 6."_s,
-              u"Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. Счет: Человек: 1, Компьютер: 0, "
-              u"Ничья: 0."_s}},
+            {Qt::Key_9, {moves.at(3), moves.at(3) + u' ' + Text("spoken_won")}},
         };
         for (const auto &step : steps) {
             ScreenReader->Spoken.clear();
@@ -586,8 +604,7 @@ private slots:
         ChooseFirst(1);
         ScreenReader->Spoken.clear();
         Click(Form->Button1);
-        QCOMPARE(ScreenReader->Spoken,
-                 QStringList{u"Новая игра, первый ход компьютера. Компьютер: клетка 5."_s});
+        QCOMPARE(ScreenReader->Spoken, QStringList{Text("spoken_computer_opens")});
 
         // The notification is never seen, and the window is a frame to a screen reader.
         auto *notice = Form->findChild<TAnnouncement *>();
@@ -601,14 +618,10 @@ private slots:
         QTest::addColumn<QList<int>>("clicks");
         QTest::addColumn<QString>("spoken");
         QTest::newRow("won") << QList<int>{1, 8, 7, 9}
-                             << "Вы: клетка 9. Компьютер: клетка 6. Ты выиграл. "
-                                "Счет: Человек: 1, Компьютер: 0, Ничья: 0.";
-        QTest::newRow("lost") << QList<int>{1, 2, 4}
-                              << "Вы: клетка 4. Компьютер: клетка 7. Компьютер выиграл. "
-                                 "Счет: Человек: 0, Компьютер: 1, Ничья: 0.";
+                             << TextList("spoken_1879").at(3) + u' ' + Text("spoken_won");
+        QTest::newRow("lost") << QList<int>{1, 2, 4} << Text("spoken_124");
         // The last X fills the board: no answer.
-        QTest::newRow("drawn") << QList<int>{1, 2, 7, 6, 9}
-                               << "Вы: клетка 9. Ничья. Счет: Человек: 0, Компьютер: 0, Ничья: 1.";
+        QTest::newRow("drawn") << QList<int>{1, 2, 7, 6, 9} << Text("spoken_12769");
     }
 
     void screenReaderHearsTheEnd() {
@@ -620,6 +633,38 @@ private slots:
         QCOMPARE(Boxes->Shown.size(), 1);
         QTRY_COMPARE(ScreenReader->Spoken.last(), spoken);
         QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
+    }
+
+    // In every language the form keeps its sizes, and each text has room in its control without
+    // running into another.
+    void textsHaveRoom() {
+        const auto apart = [](const QList<QWidget *> &widgets) {
+            for (qsizetype i = 0; i < widgets.size(); ++i)
+                for (qsizetype j = i + 1; j < widgets.size(); ++j)
+                    QVERIFY2(!widgets[i]->geometry().intersects(widgets[j]->geometry()),
+                             qPrintable(widgets[i]->objectName() + u" and "_s +
+                                        widgets[j]->objectName()));
+        };
+        apart({Form->Button1, Form->RadioGroup1, Form->GroupBox1, Form->Label1, Form->Label3,
+               Form->Label7, Form->Label9});
+        QVERIFY(Form->Button1->sizeHint().width() <= Form->Button1->width());
+        for (QGroupBox *box :
+             std::initializer_list<QGroupBox *>{Form->RadioGroup1, Form->GroupBox1}) {
+            // The caption starts 8 pixels in and must end before the frame's right corner.
+            QVERIFY2(8 + box->fontMetrics().horizontalAdvance(box->title()) <= box->width() - 8,
+                     qPrintable(box->title()));
+            QList<QWidget *> inside;
+            for (QWidget *item : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(box->contentsRect().contains(item->geometry()),
+                         qPrintable(item->objectName()));
+                QVERIFY2(item->width() >= item->sizeHint().width(), qPrintable(item->objectName()));
+                inside << item;
+            }
+            QCOMPARE(inside.size(), box == Form->GroupBox1 ? 3 : 2);
+            apart(inside);
+        }
+        QCOMPARE(Form->frameGeometry(), QRect(304, 157, 411, 299));
+        QCOMPARE(Form->ClientContents->minimumSize(), QSize(369, 249));
     }
 
     // At any scale the squares land on device pixels scaled evenly, with nothing cut off.
@@ -706,7 +751,7 @@ private slots:
                 Click(Form->Button1);
                 playing = true;
             } else if (what < 88) {
-                Click(radios.at(std::uniform_int_distribution<int>(0, 1)(random)));
+                ClickItem(radios.at(std::uniform_int_distribution<int>(0, 1)(random)));
             } else if (what < 94) {
                 Key(Form.get(), Qt::Key_Tab);
             } else if (what < 99) {
@@ -715,7 +760,7 @@ private slots:
                 if (onButton)
                     playing = true;
             } else {
-                TypeLetter(Form.get(), u'Н', Qt::AltModifier);
+                TypeLetter(Form.get(), NewGameKey().toUpper(), Qt::AltModifier);
                 QTest::qWait(150);
                 playing = true;
             }
@@ -733,9 +778,8 @@ private slots:
                 QFAIL(qPrintable(u"after action %1 (%2)"_s.arg(action).arg(what)));
             QCOMPARE(HumanWins + ComputerWins + Draws, finished);
             // The score counts the boxes the person has seen, one for each game.
-            QCOMPARE(Score(),
-                     ScoreText(results[u"!!! Ты выиграл :( !!!"_s],
-                               results[u"!!! КОМП выиграл :) !!!"_s], results[u"!!! НИЧЬЯ !!!"_s]));
+            QCOMPARE(Score(), ScoreText(results[Text("human_won")], results[Text("computer_won")],
+                                        results[Text("draw")]));
         }
         QVERIFY(finished > 100);
     }
@@ -746,6 +790,7 @@ private slots:
 int main(int argc, char **argv) {
     TApplication application(argc, argv);
     application.Initialize();
+    InstallLanguage(u"krestiki-noliki"_s, QLocale::Russian);
     application.SetTitle(ProgramTitle);
     WindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window_driver.h"
 
+#include "texts.h"
+
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QTest>
@@ -16,8 +18,8 @@ std::array<TLabel *, 9> CellLabels(const TForm1 &form) {
 QString Mark(Cell cell) { return cell == Human ? u"X"_s : cell == Computer ? u"0"_s : QString(); }
 
 QStringList ScoreText(int humanWins, int computerWins, int draws) {
-    return {u"Человек: %1"_s.arg(humanWins), u"Компьютер: %1"_s.arg(computerWins),
-            u"Ничья: %1"_s.arg(draws)};
+    const QStringList lines = TextList("score_lines");
+    return {lines.at(0).arg(humanWins), lines.at(1).arg(computerWins), lines.at(2).arg(draws)};
 }
 
 QStringList AccessibleNames(QAccessibleInterface *object) {
@@ -70,7 +72,7 @@ void MessageBoxes::Close(QMessageBox &box) {
     for (QWidget *window : {static_cast<QWidget *>(&Form), static_cast<QWidget *>(&box)}) {
         Key(window, Qt::Key_3);
         Key(window, Qt::Key_3, Qt::KeypadModifier);
-        TypeLetter(window, u'н');
+        TypeLetter(window, Text("new_game_key").at(0));
     }
     Key(&Form, Qt::Key_Return);
     Key(&Form, Qt::Key_Space);

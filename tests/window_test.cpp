@@ -541,6 +541,11 @@ private slots:
                                 object->actionInterface()->actionNames().join(u',')));
             object->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
+        // Qt's own words, from its catalogue, in the game's language.
+        QCOMPARE(cell(Form->Label5)
+                     ->actionInterface()
+                     ->localizedActionName(QAccessibleActionInterface::pressAction()),
+                 Text("press_action"));
         QCOMPARE(cell(Form->Label5)->role(), QAccessible::Button);
         QVERIFY(cell(Form->Label5)->state().disabled);
         QVERIFY(cell(Form->Label5)->actionInterface()->actionNames().isEmpty());

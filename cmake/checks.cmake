@@ -95,10 +95,12 @@ function(kn_check_python_module name module debian_package)
 endfunction()
 
 # kn_check_script(<check> <test> <script> <arguments>...): a test that runs a script of the
-# calling folder with bash, added only when its check is on.
+# calling folder with bash, added only when its check is on. The game speaks Russian there,
+# whatever the caller's locale, unless the script names another language.
 function(kn_check_script check test script)
     if(KN_CHECK_${check}_ON)
         add_test(NAME ${test} COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8;LANGUAGE=ru")
     endif()
 endfunction()
 

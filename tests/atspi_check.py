@@ -15,7 +15,12 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_game import actions, descendants, game_window, message_boxes, press, wait_for
+from atspi_game import (TEXTS, actions, cell_name, descendants, game_window, message_boxes, press,
+                        wait_for)
+
+CELL = cell_name("", "").split(":")[0]  # what every cell's name starts with
+EMPTY = TEXTS["empty"]
+SCORE = [line.replace("%1", "") for line in TEXTS["score_lines"][:2]]
 
 
 def find_game(game):
@@ -29,20 +34,20 @@ def find_game(game):
 def cells(window):
     found = {}
     for node in descendants(window):
-        if node.name.startswith("Клетка "):
+        if node.name.startswith(CELL):
             found[int(node.name.split()[1].rstrip(":"))] = node
     return found
 
 
 def score_of(window):
-    return [n.name for n in descendants(window) if n.name.startswith(("Человек:", "Компьютер:"))]
+    return [n.name for n in descendants(window) if n.name.startswith(tuple(SCORE))]
 
 
 RENAMED = []
 
 
 def record_renamed_cell(event):
-    if event.source is not None and event.source.name.startswith("Клетка "):
+    if event.source is not None and event.source.name.startswith(CELL):
         RENAMED.append(event.source.name)
 
 
@@ -76,7 +81,7 @@ def play(game):
     if sorted(board) != list(range(1, 10)):
         sys.exit(f"the cells found: {sorted(board)}")
     for k, cell in board.items():
-        if cell.name != f"Клетка {k}: пусто":
+        if cell.name != cell_name(k, EMPTY):
             sys.exit(f"cell {k} is named {cell.name!r}")
         # By the role's number: its name differs between versions of at-spi2-core.
         if cell.getRole() != pyatspi.ROLE_PUSH_BUTTON:
@@ -85,7 +90,7 @@ def play(game):
             sys.exit(f"cell {k} can be pressed before a game")
     print("nine empty cells, none pressable before a game")
 
-    button = next(n for n in descendants(window) if n.name == "Новая игра")
+    button = next(n for n in descendants(window) if n.name == TEXTS["new_game_name"])
     press(button)
     wait_for("the cells to open", lambda: all(
         c.getState().contains(pyatspi.STATE_SENSITIVE) and "Press" in actions(c)
@@ -93,14 +98,14 @@ def play(game):
     print("a new game opens all nine cells")
 
     press(cells(window)[5])
-    wait_for("the marks", lambda: cells(window)[5].name == "Клетка 5: X"
-             and cells(window)[1].name == "Клетка 1: 0")
+    wait_for("the marks", lambda: cells(window)[5].name == cell_name(5, "X")
+             and cells(window)[1].name == cell_name(1, "0"))
     played = cells(window)[5]
     if played.getState().contains(pyatspi.STATE_SENSITIVE) or "Press" in actions(played):
         sys.exit("a played cell can still be pressed")
     print("pressing cell 5 plays X there, and the computer answers on cell 1")
     score = score_of(window)
-    if score != ["Человек: 0", "Компьютер: 0"]:
+    if score != [line + "0" for line in SCORE]:
         sys.exit(f"the score reads {score}")
     print("the score reads", ", ".join(score))
 
@@ -113,17 +118,18 @@ def win_with_presses_under_the_box(app, window, button):
     faults = []
     renamed_cells()
     press(button)
-    wait_for("a new game", lambda: cells(window)[5].name == "Клетка 5: пусто")
+    wait_for("a new game", lambda: cells(window)[5].name == cell_name(5, EMPTY))
     # A name-changed event only for a name that changed.
     renamed = {"new game": renamed_cells()}
     for k, answer in ((1, 5), (8, 2), (7, 4)):
         press(cells(window)[k])
-        wait_for(f"X on cell {k}", lambda: cells(window)[k].name == f"Клетка {k}: X"
-                 and cells(window)[answer].name == f"Клетка {answer}: 0")
+        wait_for(f"X on cell {k}", lambda: cells(window)[k].name == cell_name(k, "X")
+                 and cells(window)[answer].name == cell_name(answer, "0"))
         renamed[k] = renamed_cells()
-    if renamed != {"new game": ["Клетка 1: пусто", "Клетка 5: пусто"],
-                   1: ["Клетка 1: X", "Клетка 5: 0"], 8: ["Клетка 2: 0", "Клетка 8: X"],
-                   7: ["Клетка 4: 0", "Клетка 7: X"]}:
+    if renamed != {"new game": [cell_name(1, EMPTY), cell_name(5, EMPTY)],
+                   1: [cell_name(1, "X"), cell_name(5, "0")],
+                   8: [cell_name(2, "0"), cell_name(8, "X")],
+                   7: [cell_name(4, "0"), cell_name(7, "X")]}:
         faults.append(f"cells renamed: {renamed}")
     else:
         print("only cells whose names change are announced as renamed")
@@ -137,7 +143,7 @@ def win_with_presses_under_the_box(app, window, button):
     wait_for("the message box", lambda: message_boxes(app, window))
     # Nothing under the box offers an action; where something still does, it must change nothing.
     computer_first = next(n for n in descendants(window)
-                          if n.name == "Компьютер" and n.getRole() == pyatspi.ROLE_RADIO_BUTTON)
+                          if n.name == TEXTS["computer"] and n.getRole() == pyatspi.ROLE_RADIO_BUTTON)
     acted_on = []
     for node in (cells(window)[3], computer_first):
         offered = actions(node)
@@ -164,19 +170,20 @@ def win_with_presses_under_the_box(app, window, button):
             faults.append(f"{len(boxes)} message boxes are open")
         press(next(n for n in descendants(boxes[-1]) if n.name == "OK"))
         wait_for("the box to close", lambda: len(message_boxes(app, window)) < len(boxes))
-    wait_for("the new score", lambda: score_of(window) != ["Человек: 0", "Компьютер: 0"])
+    wait_for("the new score", lambda: score_of(window) != [line + "0" for line in SCORE])
     score = score_of(window)
-    if score != ["Человек: 1", "Компьютер: 0"]:
+    if score != [SCORE[0] + "1", SCORE[1] + "0"]:
         faults.append(f"one game won, and the score reads {score}")
     names = [c.name.split(": ")[1] for _, c in sorted(cells(window).items())]
-    if names != ["X", "0", "пусто", "0", "0", "0", "X", "X", "X"]:
+    if names != ["X", "0", EMPTY, "0", "0", "0", "X", "X", "X"]:
         faults.append(f"the board after the box: {names}")
     if any(c.getState().contains(pyatspi.STATE_SENSITIVE) for c in cells(window).values()):
         faults.append("a cell can be pressed after the game")
     if computer_first.getState().contains(pyatspi.STATE_CHECKED):
         faults.append("the choice of who opens changed under the box")
     if not faults:
-        print("under the box, nothing but «Новая игра» offers an action, and it changes nothing;",
+        print(f"under the box, nothing but «{TEXTS['new_game_name']}» offers an action,",
+              "and it changes nothing;",
               "the game counts once:", ", ".join(score))
     return faults
 

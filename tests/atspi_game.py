@@ -1,12 +1,23 @@
 # SPDX-License-Identifier: MIT
 """The game as a screen reader sees it over AT-SPI: its window, its controls and their actions,
 for the checks that play it that way."""
+import json
+import os
 import sys
 import time
 
 import pyatspi
 
-TITLE = "Крестики-нолики"
+# What the game shows and says, in the language the check expects (KN_TEXTS, ru unless set).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts.json"),
+          encoding="utf-8") as fixture:
+    TEXTS = json.load(fixture)[os.environ.get("KN_TEXTS", "ru")]
+TITLE = TEXTS["title"]
+
+
+def cell_name(cell, content):
+    """A cell as a screen reader finds it: its number, and its mark or the word for empty."""
+    return TEXTS["cell"].replace("%1", str(cell)).replace("%2", content)
 
 
 def wait_for(what, find, timeout=5):

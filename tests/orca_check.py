@@ -3,7 +3,7 @@
 """Plays a game with the keys while Orca runs, and reads in Orca's log what it said to the player.
 
 Usage: orca_check.py GAME ORCA_LAUNCHER LOG, on a session bus and an X display of its own. Starts
-a window manager, Orca and the game; presses Enter on «Новая игра», plays the cells 1, 8, 7 and 9
+a window manager, Orca and the game; presses Enter on the new-game button, plays the cells 1, 8, 7 and 9
 with the digit keys, closes the box with Enter, and starts a game that the computer opens. After
 each key it prints what Orca said, and fails when a move, the result or the score went unsaid,
 in part or out of order, or when the game wrote anything to stderr.
@@ -12,6 +12,7 @@ What Orca says is taken as one text per key: releases word roles differently ("p
 "button") and split a notification into utterances differently, and neither matters to a
 listener; the game's own words, whole and in their order, do.
 """
+import json
 import os
 import re
 import subprocess
@@ -19,23 +20,28 @@ import sys
 import time
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
-SCORE = "Счет: Человек: 1, Компьютер: 0, Ничья: 0."
+
+# What the game says, in the language the check expects (KN_TEXTS, ru unless set).
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "texts.json"),
+          encoding="utf-8") as fixture:
+    TEXTS = json.load(fixture)[os.environ.get("KN_TEXTS", "ru")]
+MOVES = TEXTS["spoken_1879"]
 
 # A key and the texts that Orca must say after it, in this order.
 STEPS = [
-    ("Return", ["Новая игра, первый ход ваш."]),
-    ("1", ["Вы: клетка 1. Компьютер: клетка 5."]),
-    ("8", ["Вы: клетка 8. Компьютер: клетка 2."]),
-    ("7", ["Вы: клетка 7. Компьютер: клетка 4."]),
+    ("Return", [TEXTS["spoken_you_open"]]),
+    ("1", [MOVES[0]]),
+    ("8", [MOVES[1]]),
+    ("7", [MOVES[2]]),
     # The last move before the box that ends the game.
-    ("9", ["Вы: клетка 9. Компьютер: клетка 6.", "!!! Ты выиграл :( !!!"]),
+    ("9", [MOVES[3], TEXTS["human_won"]]),
     # Back in the game's window, the result and the new score.
-    ("Return", ["Крестики-нолики", f"Ты выиграл. {SCORE}"]),
-    ("Tab", ["Человек"]),
-    ("Down", ["Компьютер"]),
-    ("Tab", ["Новая игра"]),
-    ("Return", ["Новая игра, первый ход компьютера. Компьютер: клетка 5."]),
-    ("3", ["Вы: клетка 3. Компьютер: клетка 1."]),
+    ("Return", [TEXTS["title"], TEXTS["spoken_won"]]),
+    ("Tab", [TEXTS["human"]]),
+    ("Down", [TEXTS["computer"]]),
+    ("Tab", [TEXTS["new_game_name"]]),
+    ("Return", [TEXTS["spoken_computer_opens"]]),
+    ("3", [TEXTS["spoken_computer_opens_3"]]),
 ]
 
 
@@ -116,7 +122,7 @@ def wait_for_window_manager(manager, output, timeout=10):
 
 def play(speech, since):
     """Plays from the game's start; `since` is the first utterance after it."""
-    if not speech.wait_for(["Крестики-нолики", "Новая игра"], since):
+    if not speech.wait_for([TEXTS["title"], TEXTS["new_game_name"]], since):
         sys.exit(f"Orca did not present the game's window: {speech.said}")
     speech.settle()
     failures = []

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Plays the game with the keys under Xvfb, a window manager and Orca, Debian's screen reader,
-# and checks what Orca said with orca_check.py. Usage: orca_check.sh GAME_BINARY
+# and checks what Orca said with orca_check.py, in a language of tests/texts.json, ru unless
+# named. Usage: orca_check.sh GAME_BINARY [LANGUAGE]
 #   KN_ORCA_LOG=FILE   keeps Orca's debug log in FILE, with Orca's own output and the game's
 #                      stderr beside it (FILE.orca-output, FILE.openbox-output, FILE.game-stderr)
 set -euo pipefail
 game=$1
+export LC_ALL=C.UTF-8 LANGUAGE=${2:-ru} KN_TEXTS=${2:-ru}
 here=$(cd "$(dirname "$0")" && pwd)
 home=$(mktemp -d)
 # Orca keeps its settings here, apart from any of the user's, and dconf stays in memory.

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Starts the game under Xvfb with a real window manager, plays 1, 8, 7, 9 with the mouse and saves
 # a screenshot after each step in docs/screenshots/. With SCALE=2 the game runs at twice the
-# density (QT_SCALE_FACTOR) and the shots go to docs/screenshots/scale-2/.
+# density (QT_SCALE_FACTOR) and the shots go to docs/screenshots/scale-2/. Another language than
+# Russian, named (scripts/screenshots.sh en), puts them in docs/screenshots/en/ (and en/scale-2/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # One session bus for the window manager and the game, ended with the script.
@@ -13,10 +14,11 @@ cmake -S . -B build >/dev/null
 cmake --build build --parallel "$(nproc)" --target krestiki-noliki >/dev/null
 
 scale=${SCALE:-1}
+language=${1:-ru}
 out=docs/screenshots
-[ "$scale" = 1 ] || out=docs/screenshots/scale-$scale
+[ "$language" = ru ] || out=$out/$language
+[ "$scale" = 1 ] || out=$out/scale-$scale
 mkdir -p "$out"
-title='^Крестики-нолики$'
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 source scripts/xvfb.sh
@@ -32,11 +34,12 @@ trap end_started EXIT
 xfwm4 --compositor=off >/dev/null 2>&1 &
 pids+=($!)
 wait_for "xfwm4 to manage the screen" 20 window_manager_running
-QT_SCALE_FACTOR=$scale build/app/krestiki-noliki &
+LC_ALL=C.UTF-8 LANGUAGE=$language QT_SCALE_FACTOR=$scale build/app/krestiki-noliki &
 pids+=($!)
+game=$!
 
 windows() { # the game's visible windows: its own, and the message box over it
-    xdotool search --onlyvisible --name "$title" 2>/dev/null || true
+    xdotool search --onlyvisible --pid "$game" 2>/dev/null || true
 }
 window_count() { [ "$(windows | wc -l)" -eq "$1" ]; }
 wait_for "the game's window" 20 window_count 1

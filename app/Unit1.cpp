@@ -98,9 +98,10 @@ void TForm1::ComputerReply(QString news) {
     ComputerMove();
     ShowComputerMarks();
     for (int cell = 1; cell <= 9; ++cell) {
-        if (Board[cell] != before[cell])
+        if (Board[cell] != before[cell]) {
             //: the computer's move, said after the person's
             news += u' ' + tr("Компьютер: клетка %1.").arg(cell);
+        }
     }
     Announcement->Announce(news);
     switch (CheckGameEnd()) {

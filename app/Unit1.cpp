@@ -20,7 +20,8 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
         auto *key = new QShortcut(QKeySequence(Qt::Key_0 + cell), this);
         connect(key, &QShortcut::activated, CellLabel(cell), &TLabel::Press);
         // To a screen reader, an empty cell is its number and this word.
-        CellLabel(cell)->SetEmptyCaptionName(u"пусто"_s);
+        //: what a screen reader says of an empty cell, after "Клетка 1: "
+        CellLabel(cell)->SetEmptyCaptionName(tr("пусто"));
     }
     Announcement = new TAnnouncement(this);
     // A screen reader drops what it is saying when a window is activated, so news for the
@@ -63,9 +64,9 @@ void TForm1::Button1Click() {
     PendingNews.clear();
     // The choice of who opens counts only here, at the start of a game.
     if (RadioGroup1->ItemIndex() == 1)
-        ComputerReply(u"Новая игра, первый ход компьютера."_s);
+        ComputerReply(tr("Новая игра, первый ход компьютера."));
     else
-        Announcement->Announce(u"Новая игра, первый ход ваш."_s);
+        Announcement->Announce(tr("Новая игра, первый ход ваш."));
 }
 
 void TForm1::Label1Click() { HumanMove(1); }
@@ -86,7 +87,8 @@ void TForm1::HumanMove(int cell) {
     Board[cell] = Human;
     CellLabel(cell)->SetCaption(u"X"_s);
     CellLabel(cell)->setEnabled(false);
-    ComputerReply(u"Вы: клетка %1."_s.arg(cell));
+    //: the person's move, for a screen reader; %1 is the cell's number
+    ComputerReply(tr("Вы: клетка %1.").arg(cell));
 }
 
 // The computer answers even a click that completed the person's line; the result is asked
@@ -95,8 +97,10 @@ void TForm1::ComputerReply(QString news) {
     const int cell = ComputerCell(Board);
     ComputerMove();
     ShowComputerMarks();
-    if (cell != 0)
-        news += u" Компьютер: клетка %1."_s.arg(cell);
+    if (cell != 0) {
+        //: the computer's move, said after the person's
+        news += u' ' + tr("Компьютер: клетка %1.").arg(cell);
+    }
     Announcement->Announce(news);
     switch (CheckGameEnd()) {
     case GameResult::HumanWon: DeclareWinner(Human); break;
@@ -118,25 +122,25 @@ void TForm1::ShowComputerMarks() {
 // The score changes only once the person has closed the message.
 void TForm1::DeclareWinner(Cell winner) {
     if (winner == Human) {
-        ShowMessage(u"!!! Ты выиграл :( !!!"_s);
+        ShowMessage(tr("!!! Ты выиграл :( !!!"));
         ++HumanWins;
     } else {
-        ShowMessage(u"!!! КОМП выиграл :) !!!"_s);
+        ShowMessage(tr("!!! КОМП выиграл :) !!!"));
         ++ComputerWins;
     }
     for (int cell = 1; cell <= 9; ++cell)
         CellLabel(cell)->setEnabled(false);
     ShowHumanWins();
     ShowComputerWins();
-    AnnounceOnceActive((winner == Human ? u"Ты выиграл."_s : u"Компьютер выиграл."_s) +
+    AnnounceOnceActive((winner == Human ? tr("Ты выиграл.") : tr("Компьютер выиграл.")) + u' ' +
                        ScoreNews());
 }
 
 void TForm1::DeclareDraw() {
-    ShowMessage(u"!!! НИЧЬЯ !!!"_s);
+    ShowMessage(tr("!!! НИЧЬЯ !!!"));
     ++Draws;
     ShowDraws();
-    AnnounceOnceActive(u"Ничья."_s + ScoreNews());
+    AnnounceOnceActive(tr("Ничья.") + u' ' + ScoreNews());
 }
 
 // The box may have cut the news of the last turn short: it is said again with the result.
@@ -149,11 +153,22 @@ void TForm1::AnnounceOnceActive(const QString &news) {
 }
 
 QString TForm1::ScoreNews() const {
-    return u" Счет: %1, %2, %3."_s.arg(Label10->Caption(), Label11->Caption(), Label12->Caption());
+    //: the three score lines, for a screen reader
+    return tr("Счет: %1, %2, %3.").arg(Label10->Caption(), Label11->Caption(), Label12->Caption());
 }
 
-void TForm1::ShowHumanWins() { Label10->SetCaption(u"Человек: "_s + IntToStr(HumanWins)); }
+// The score lines, whole sentences for a translator: %1 counts the games.
+void TForm1::ShowHumanWins() {
+    //: a score line: the games the person has won
+    Label10->SetCaption(tr("Человек: %1").arg(IntToStr(HumanWins)));
+}
 
-void TForm1::ShowComputerWins() { Label11->SetCaption(u"Компьютер: "_s + IntToStr(ComputerWins)); }
+void TForm1::ShowComputerWins() {
+    //: a score line: the games the computer has won
+    Label11->SetCaption(tr("Компьютер: %1").arg(IntToStr(ComputerWins)));
+}
 
-void TForm1::ShowDraws() { Label12->SetCaption(u"Ничья: "_s + IntToStr(Draws)); }
+void TForm1::ShowDraws() {
+    //: a score line: the games drawn
+    Label12->SetCaption(tr("Ничья: %1").arg(IntToStr(Draws)));
+}

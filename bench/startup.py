@@ -12,7 +12,8 @@ programs take turns, so any drift of the machine falls on both, and the figures 
 the ratios per round, with a bootstrap interval that shows how far the noise of the machine
 could move them.
 
-Usage: startup.py [--rounds N] [--wm none,xfwm4,openbox] [--timeout S] PROGRAM YARDSTICK
+Usage: startup.py [--rounds N] [--wm none,xfwm4,openbox] [--timeout S] [--language ru|en]
+                  PROGRAM YARDSTICK
 """
 import argparse
 import os
@@ -177,6 +178,7 @@ def main():
     parser.add_argument("--wm", default="none,xfwm4",
                         help="comma-separated: none, xfwm4, openbox")
     parser.add_argument("--timeout", type=float, default=10, help="seconds for one start")
+    parser.add_argument("--language", default="ru", help="the language both programs run in")
     parser.add_argument("program")
     parser.add_argument("yardstick")
     args = parser.parse_args()
@@ -184,7 +186,7 @@ def main():
 
     try:
         for wm in args.wm.split(","):
-            with Session() as session:
+            with Session(language=args.language) as session:
                 session.x_server(f"{SCREEN[0]}x{SCREEN[1]}")
                 session.session_bus()
                 screen = Screen(session.env["DISPLAY"])
@@ -194,7 +196,7 @@ def main():
                 runs = measure(screen, programs, session.env, args.rounds, args.timeout)
                 if wm != "none" and not session.window_manager_running():
                     raise Failed(f"{wm} ended during the rounds, which are not reported")
-                report(f"window manager: {wm}", programs, runs)
+                report(f"window manager: {wm}, language: {args.language}", programs, runs)
                 screen.x.close()
     except Failed as failure:
         print(f"startup.py: {failure}", file=sys.stderr)

@@ -96,7 +96,8 @@ endfunction()
 
 # kn_check_script(<check> <test> <script> <arguments>...): a test that runs a script of the
 # calling folder, with Debian's Python for a .py and with bash otherwise, added only when its
-# check is on. Its labels are its tier, program, and the check's name in small letters.
+# check is on. Its labels are its tier, program, and the check's name in small letters. The game
+# speaks Russian there, whatever the caller's locale, unless the script names another language.
 function(kn_check_script check test script)
     if(KN_CHECK_${check}_ON)
         set(interpreter bash)
@@ -105,7 +106,8 @@ function(kn_check_script check test script)
         endif()
         add_test(NAME ${test} COMMAND ${interpreter} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
         string(TOLOWER ${check} label)
-        set_tests_properties(${test} PROPERTIES LABELS "program;${label}")
+        set_tests_properties(${test} PROPERTIES LABELS "program;${label}"
+            ENVIRONMENT "LC_ALL=C.UTF-8;LANGUAGE=ru")
     endif()
 endfunction()
 

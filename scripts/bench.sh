@@ -10,7 +10,10 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKN_BUI
 cmake --build build-bench --parallel "$(nproc)"
 echo "==> The rules"
 build-bench/bench/game_bench
-echo "==> Start-up of the window, against a minimal Qt window with the same controls"
-# Exec to the first frame drawn, with no window manager and under two real ones.
-bench/startup.py --wm none,xfwm4,openbox build-bench/app/krestiki-noliki \
-    build-bench/bench/minimal_window
+# Exec to the first frame drawn, with no window manager and under two real ones; in Russian, the
+# game's own language, and in English, from its catalogue.
+for language in ru en; do
+    echo "==> Start-up of the window in $language, against a minimal Qt window with the same controls"
+    bench/startup.py --wm none,xfwm4,openbox --language "$language" \
+        build-bench/app/krestiki-noliki build-bench/bench/minimal_window
+done

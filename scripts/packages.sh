@@ -2,7 +2,7 @@
 # shellcheck shell=bash disable=SC2034 # the scripts that source this use the lists
 # The Debian packages each task needs; sourced by the other scripts.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev fonts-liberation
-    fonts-freefont-ttf)
+    fonts-freefont-ttf qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb xauth
     dbus-bin dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland
     orca openbox xdotool x11-utils python3-xlib clang-format shellcheck)

@@ -4,7 +4,7 @@
 mouse and saves a screenshot after each step, in the harness of the checks. Run by
 scripts/screenshots.sh, which builds the game first.
 
-Usage: screenshots.py GAME_BINARY FOLDER SCALE
+Usage: screenshots.py GAME_BINARY FOLDER SCALE LANGUAGE, LANGUAGE ru or en
 """
 import filecmp
 import os
@@ -20,10 +20,10 @@ from scenario import Scenario  # noqa: E402
 
 
 def shoot():
-    binary, out, scale = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    scenario = Scenario()
+    binary, out, scale, language = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+    scenario = Scenario(language)
     os.makedirs(out, exist_ok=True)
-    with Session() as session:
+    with Session(language=language) as session:
         session.x_server("1920x1200")
         session.session_bus()
         session.window_manager("xfwm4")

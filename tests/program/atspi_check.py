@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Plays the game through AT-SPI, as a screen reader's user would.
 
-Usage: atspi_check.py GAME. Starts the game under Xvfb with a session bus and the AT-SPI bus.
+Usage: atspi_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or en. Starts the game under Xvfb with a session bus and the AT-SPI bus.
 Finds its nine cells by name, checks their states and actions, presses the new-game button and
 then the first cell of the scenario's won game, and sees the person's mark and the computer's
 answer in the cells' names. Then it wins that game by presses and, while the message box is
@@ -15,7 +15,8 @@ import sys
 from harness import Session, main, wait_for
 from scenario import Scenario, fill
 
-SCENARIO = Scenario()
+LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "ru"
+SCENARIO = Scenario(LANGUAGE)
 WON = SCENARIO.games["won"]
 
 
@@ -60,7 +61,7 @@ def renamed_cells():
 
 
 def check():
-    with Session() as session:
+    with Session(language=LANGUAGE) as session:
         session.x_server()
         session.session_bus()
         session.accessibility_bus()
@@ -72,7 +73,7 @@ def check():
         # Listening before the game starts: it learns of its listeners when it starts.
         pyatspi.Registry.registerEventListener(record_renamed_cell,
                                                "object:property-change:accessible-name")
-        play(session.start("game", sys.argv[1:], stdout=None))
+        play(session.start("game", [sys.argv[1]], stdout=None))
 
 
 def play(game):

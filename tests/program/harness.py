@@ -5,7 +5,7 @@ manager, each started on demand. A wait that gives up says what never came; a wi
 that does not come up is an error. Whatever a session started is ended and waited for when it
 closes, with whatever the session bus started on demand.
 
-    with Session() as session:
+    with Session(language="en") as session:
         session.x_server()
         session.session_bus()
         session.window_manager("openbox")
@@ -51,14 +51,16 @@ def main(check):
 
 
 class Session:
-    def __init__(self, home=False):
+    def __init__(self, home=False, language="ru"):
+        """language: the language the programs of the session speak, the game's own unless
+        named, whatever the caller's locale."""
         self.folder = tempfile.mkdtemp(prefix="krestiki-noliki-")
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("QT_", "WAYLAND_", "DBUS_", "AT_SPI_"))
                     and key not in ("DISPLAY", "XDG_RUNTIME_DIR")}
         runtime = self.path("runtime")
         os.mkdir(runtime, 0o700)
-        self.env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
+        self.env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LANGUAGE=language,
                         # xdotool matches a Cyrillic title only in a UTF-8 locale.
                         LC_ALL="C.UTF-8")
         if home:

@@ -17,6 +17,7 @@ expected=(
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
     share/man/man6/krestiki-noliki.6.gz
+    share/man/ru/man6/krestiki-noliki.6.gz
     share/doc/krestiki-noliki/copyright
     share/doc/krestiki-noliki/changelog.gz
 )

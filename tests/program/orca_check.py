@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """Plays a game with the keys while Orca runs, and reads in Orca's log what it said to the player.
 
-Usage: orca_check.py GAME. Starts a virtual X server, a session bus, the AT-SPI bus, a window
-manager, Orca (through orca_driver.py) and the game; presses Enter on «Новая игра», plays the
+Usage: orca_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or en, the game's and Orca's.
+Starts a virtual X server, a session bus, the AT-SPI bus, a window manager, Orca (through
+orca_driver.py) and the game; presses Enter on the new-game button, plays the
 scenario's won game with the digit keys, closes the box with Enter, walks the tab order, and
 starts a game that the computer opens. After each key it prints what Orca said, and fails when a
 move, the result or the score went unsaid, in part or out of order, or when the game wrote
@@ -134,9 +135,10 @@ def play(session, scenario, speech, since):
 
 def check():
     game = sys.argv[1]
-    scenario = Scenario()
+    language = sys.argv[2] if len(sys.argv) > 2 else "ru"
+    scenario = Scenario(language)
     kept = os.environ.get("KN_ORCA_LOG")
-    with Session(home=True) as session:
+    with Session(home=True, language=language) as session:
         try:
             failures, written = run(session, scenario, game, kept or session.path("orca.log"))
         finally:

@@ -60,12 +60,14 @@ def pick(rule):
 
 
 class Scenario:
-    def __init__(self):
+    def __init__(self, language="ru"):
+        """The texts of one of the languages the game speaks, ru or en."""
         with open(os.path.join(TESTS, "scenario.json"), encoding="utf-8") as file:
             data = json.load(file)
-        self.window = data["window"]
+        self.language = language
+        self.window = data["languages"][language]["window"]
+        self.speech = data["languages"][language]["screen reader"]
         self.layout = data["layout"]
-        self.speech = data["screen reader"]
         self.tab_stops = data["tab order"]["stops"]
         self.games = {name: pick(rule) for name, rule in data["games"].items()}
         self.title = self.window["title"]

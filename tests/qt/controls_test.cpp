@@ -224,6 +224,7 @@ private slots:
     void messageBox_data() {
         QTest::addColumn<QString>("title");
         QTest::newRow("the program's") << u"Крестики-нолики"_s;
+        QTest::newRow("the program's, in English") << u"Noughts and Crosses"_s;
         QTest::newRow("a long one") << u"Крестики-нолики, партия"_s;
     }
 

@@ -82,9 +82,14 @@ const Scenario &Scenario::Get() {
 
 Scenario::Scenario() {
     const QJsonObject fixture = ReadFixture();
-    Window = fixture[u"window"].toObject();
+    const QString language = qEnvironmentVariable("KN_SCENARIO_LANGUAGE", u"ru"_s);
+    const QJsonObject texts = fixture[u"languages"][language].toObject();
+    if (texts.isEmpty())
+        throw std::runtime_error("tests/scenario.json has no texts in KN_SCENARIO_LANGUAGE");
+    Window = texts[u"window"].toObject();
+    Speech = texts[u"screen reader"].toObject();
+    QtWords = texts[u"Qt"].toObject();
     Layout = fixture[u"layout"].toObject();
-    Speech = fixture[u"screen reader"].toObject();
     TabOrder = fixture[u"tab order"].toObject();
     const QJsonObject games = fixture[u"games"].toObject();
     Won = Pick(games[u"won"].toObject());

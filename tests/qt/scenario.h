@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The tests' scenario, tests/scenario.json, with the games it picks from tests/games/: what the
 // window shows and says, where its controls are, and the games to play in it. It reads the
-// fixture as tests/program/scenario.py does for the checks of the real program.
+// fixture as tests/program/scenario.py does for the checks of the real program, in the language
+// KN_SCENARIO_LANGUAGE names, ru unless set.
 #pragma once
 
 #include <QJsonObject>
@@ -39,6 +40,7 @@ public:
     QString CellName(int cell, const QString &mark = {}) const; // empty: the empty cell's
     QString Message(const QString &result) const;
     QString MessageButton() const { return Text(u"message button"); }
+    QString PressAction() const { return QtWords[u"press action"].toString(); } // Qt's own word
     QRect CellRect(int cell) const;
     QRect ControlRect(const QString &control) const;
     QSize OuterSize() const;
@@ -54,5 +56,5 @@ private:
     Scenario();
     QString Text(QStringView key) const;
 
-    QJsonObject Window, Layout, Speech, TabOrder;
+    QJsonObject Window, Layout, Speech, TabOrder, QtWords;
 };

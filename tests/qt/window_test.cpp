@@ -2,6 +2,7 @@
 // The window as a person meets it: every input goes through the window system, as a real
 // click or key press would; the driver is in support/window_driver.h.
 #include "controls/application.h"
+#include "controls/language.h"
 #include "play.h"
 #include "scenario.h"
 #include "window_driver.h"
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <memory>
@@ -42,6 +45,15 @@ const int WonTurns = static_cast<int>(Won.Turns.size());
 const QString Title = Expected.Title();
 // Not the form's caption, so that the boxes show to take the program's title, not the window's.
 const QString ProgramTitle = u"Заголовок программы"_s;
+
+// A radio item takes clicks on its circle and its text only, which may end well short of its
+// middle: it is clicked on the circle.
+void ClickItem(QRadioButton *item) {
+    QStyleOptionButton option;
+    option.initFrom(item);
+    Click(item,
+          item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item).center());
+}
 
 // What else tries to reach the window while its message box is open.
 enum class UnderTheBox { CellPress, NewGamePress, FirstMoveChoice, Accelerator };
@@ -87,7 +99,7 @@ class WindowTest : public QObject {
     }
 
     void ChooseFirst(int item) {
-        Click(Form->RadioGroup1->findChildren<QRadioButton *>().at(item));
+        ClickItem(Form->RadioGroup1->findChildren<QRadioButton *>().at(item));
         QCOMPARE(Form->RadioGroup1->ItemIndex(), item);
     }
 
@@ -553,6 +565,11 @@ private slots:
                                 object->actionInterface()->actionNames().join(u',')));
             object->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         };
+        // Qt's own words, from its catalogue, in the game's language.
+        QCOMPARE(cell(Cell(first))
+                     ->actionInterface()
+                     ->localizedActionName(QAccessibleActionInterface::pressAction()),
+                 Expected.PressAction());
         QCOMPARE(cell(Cell(first))->role(), QAccessible::Button);
         QVERIFY(cell(Cell(first))->state().disabled);
         QVERIFY(cell(Cell(first))->actionInterface()->actionNames().isEmpty());
@@ -650,6 +667,38 @@ private slots:
         QCOMPARE(ScreenReader->ActiveWhenSpoken.last(), Form.get());
     }
 
+    // In every language the form keeps its sizes, and each text has room in its control without
+    // running into another.
+    void textsHaveRoom() {
+        const auto apart = [](const QList<QWidget *> &widgets) {
+            for (qsizetype i = 0; i < widgets.size(); ++i)
+                for (qsizetype j = i + 1; j < widgets.size(); ++j)
+                    QVERIFY2(!widgets[i]->geometry().intersects(widgets[j]->geometry()),
+                             qPrintable(widgets[i]->objectName() + u" and "_s +
+                                        widgets[j]->objectName()));
+        };
+        apart({Form->Button1, Form->RadioGroup1, Form->GroupBox1, Form->Label1, Form->Label3,
+               Form->Label7, Form->Label9});
+        QVERIFY(Form->Button1->sizeHint().width() <= Form->Button1->width());
+        for (QGroupBox *box :
+             std::initializer_list<QGroupBox *>{Form->RadioGroup1, Form->GroupBox1}) {
+            // The caption starts 8 pixels in and must end before the frame's right corner.
+            QVERIFY2(8 + box->fontMetrics().horizontalAdvance(box->title()) <= box->width() - 8,
+                     qPrintable(box->title()));
+            QList<QWidget *> inside;
+            for (QWidget *item : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(box->contentsRect().contains(item->geometry()),
+                         qPrintable(item->objectName()));
+                QVERIFY2(item->width() >= item->sizeHint().width(), qPrintable(item->objectName()));
+                inside << item;
+            }
+            QCOMPARE(inside.size(), box == Form->GroupBox1 ? 3 : 2);
+            apart(inside);
+        }
+        QCOMPARE(Form->frameGeometry(), QRect(QPoint(304, 157), Expected.OuterSize()));
+        QCOMPARE(Form->ClientContents->minimumSize(), QSize(369, 249));
+    }
+
     // At any scale the squares land on device pixels scaled evenly, with nothing cut off.
     void drawnAtScale() {
         const qreal scale = Form->devicePixelRatioF();
@@ -734,7 +783,7 @@ private slots:
                 Click(Form->Button1);
                 playing = true;
             } else if (what < 88) {
-                Click(radios.at(std::uniform_int_distribution<int>(0, 1)(random)));
+                ClickItem(radios.at(std::uniform_int_distribution<int>(0, 1)(random)));
             } else if (what < 94) {
                 Key(Form.get(), Qt::Key_Tab);
             } else if (what < 99) {
@@ -776,6 +825,7 @@ private slots:
 int main(int argc, char **argv) {
     TApplication application(argc, argv);
     application.Initialize();
+    InstallLanguage(u"krestiki-noliki"_s, QLocale::Russian);
     application.SetTitle(ProgramTitle);
     WindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,0 +1,153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru">
+<context>
+    <name>Project1</name>
+    <message>
+        <source>Крестики-нолики</source>
+        <translation>Noughts and Crosses</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Крестики-нолики</source>
+        <translation>Noughts and Crosses</translation>
+    </message>
+    <message>
+        <source>Клетка 1</source>
+        <translation>Cell 1</translation>
+    </message>
+    <message>
+        <source>Клетка 2</source>
+        <translation>Cell 2</translation>
+    </message>
+    <message>
+        <source>Клетка 3</source>
+        <translation>Cell 3</translation>
+    </message>
+    <message>
+        <source>Клетка 4</source>
+        <translation>Cell 4</translation>
+    </message>
+    <message>
+        <source>Клетка 5</source>
+        <translation>Cell 5</translation>
+    </message>
+    <message>
+        <source>Клетка 6</source>
+        <translation>Cell 6</translation>
+    </message>
+    <message>
+        <source>Клетка 7</source>
+        <translation>Cell 7</translation>
+    </message>
+    <message>
+        <source>Клетка 8</source>
+        <translation>Cell 8</translation>
+    </message>
+    <message>
+        <source>Клетка 9</source>
+        <translation>Cell 9</translation>
+    </message>
+    <message>
+        <source>&amp;Новая игра</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>Первый ход</source>
+        <translation>First Move</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Человек:</source>
+        <translation>Human:</translation>
+    </message>
+    <message>
+        <source>Компьютер:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>Ничья:</source>
+        <translation>Draws:</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1: &quot;</extracomment>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Новая игра, первый ход компьютера.</source>
+        <translation>New game, the computer moves first.</translation>
+    </message>
+    <message>
+        <source>Новая игра, первый ход ваш.</source>
+        <translation>New game, you move first.</translation>
+    </message>
+    <message>
+        <source>Вы: клетка %1.</source>
+        <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
+        <translation>You: cell %1.</translation>
+    </message>
+    <message>
+        <source>Компьютер: клетка %1.</source>
+        <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
+        <translation>Computer: cell %1.</translation>
+    </message>
+    <message>
+        <source>!!! Ты выиграл :( !!!</source>
+        <translation>!!! You won :( !!!</translation>
+    </message>
+    <message>
+        <source>!!! КОМП выиграл :) !!!</source>
+        <translation>!!! COMPUTER won :) !!!</translation>
+    </message>
+    <message>
+        <source>Ты выиграл.</source>
+        <translation>You won.</translation>
+    </message>
+    <message>
+        <source>Компьютер выиграл.</source>
+        <translation>The computer won.</translation>
+    </message>
+    <message>
+        <source>!!! НИЧЬЯ !!!</source>
+        <translation>!!! DRAW !!!</translation>
+    </message>
+    <message>
+        <source>Ничья.</source>
+        <translation>It&apos;s a draw.</translation>
+    </message>
+    <message>
+        <source>Счет: %1, %2, %3.</source>
+        <extracomment>the three score lines, for a screen reader</extracomment>
+        <translation>Score: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Человек: %1</source>
+        <extracomment>a score line: the games the person has won</extracomment>
+        <translation>Human: %1</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <extracomment>a score line: the games the computer has won</extracomment>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <source>Ничья: %1</source>
+        <extracomment>a score line: the games drawn</extracomment>
+        <translation>Draws: %1</translation>
+    </message>
+</context>
+</TS>

@@ -4,15 +4,19 @@
 #include "font_height.h"
 #include "standard.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QWindow>
+
+using namespace Qt::StringLiterals;
 
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
 void TForm::SetOuterGeometry(const QRect &outer) {
     Outer = outer;
     OuterSizeApplied = false;
+    ClientSizeApplied = false;
     move(outer.topLeft());
     resize(outer.size());
     // Asked now, the window manager answers while the rest of the form is built.
@@ -45,29 +49,53 @@ void TForm::setVisible(bool visible) {
 
 // The frame's widths come in the screen's own pixels, which at a higher density are finer than
 // the form's; the client area is placed inside the frame whose corner is the outer geometry's.
+// A window manager may answer with no frame before it has made one (mutter 48 does, and sets
+// the frame's widths after the map): those that it sets later still size the window.
 void TForm::ApplyFrameExtents(const QMargins &frame) {
-    OuterSizeApplied = true;
     const qreal ratio = windowHandle()->devicePixelRatio();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
-    const QPoint corner = Outer.topLeft() + QPoint(logical(frame.left()), logical(frame.top()));
     const QSize outer = Outer.size() * ratio;
-    setGeometry(QRect(corner, QSize(logical(outer.width() - frame.left() - frame.right()),
-                                    logical(outer.height() - frame.top() - frame.bottom()))));
+    const QSize client(logical(outer.width() - frame.left() - frame.right()),
+                       logical(outer.height() - frame.top() - frame.bottom()));
+    if (OuterSizeApplied) {
+        resize(client);
+        return;
+    }
+    const QPoint corner = Outer.topLeft() + QPoint(logical(frame.left()), logical(frame.top()));
+    setGeometry(QRect(corner, client));
+    if (!frame.isNull()) {
+        OuterSizeApplied = true;
+        return;
+    }
+    Frame.Follow([this](const std::optional<QMargins> &told) {
+        if (told && !told->isNull()) {
+            Frame.StopAwaiting();
+            OuterSizeApplied = true;
+            ApplyFrameExtents(*told);
+        }
+    });
 }
 
 // Where the window manager has not told the frame's widths before the window was mapped, Qt
-// learns them once it is; then the outer size can be honoured.
+// learns them once it is; then the outer size can be honoured. Under Wayland they are Qt's own
+// decoration's, shadow and all, once Qt has made one; until then, and where the compositor draws
+// the frame, they are not known.
 bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     const auto type = event->type();
-    if (!OuterSizeApplied && isVisible() && windowHandle() &&
+    if (!OuterSizeApplied && !Frame.Awaiting() && isVisible() && windowHandle() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
          type == QEvent::Show)) {
-        const QMargins frame = windowHandle()->frameMargins();
+        const bool wayland = QGuiApplication::platformName().startsWith(u"wayland"_s);
+        const QMargins frame =
+            windowHandle()->frameMargins() - (wayland ? DecorationShadow() : QMargins());
         if (!frame.isNull()) {
             OuterSizeApplied = true;
             resize(Outer.width() - frame.left() - frame.right(),
                    Outer.height() - frame.top() - frame.bottom());
+        } else if (wayland && !ClientSizeApplied && Client.isValid()) {
+            ClientSizeApplied = true;
+            resize(Client);
         }
     }
     return handled;

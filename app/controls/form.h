@@ -6,11 +6,13 @@
 #include <QRect>
 #include <QWidget>
 
-// A top-level form. OuterGeometry places and sizes the whole frame, title bar included; a button
-// accelerator also answers its letter typed without Alt.
+// A top-level form. OuterGeometry places and sizes the whole frame, title bar included;
+// ClientSize is the room inside it where the frame's widths cannot be known, as where a Wayland
+// compositor draws the frame. A button accelerator also answers its letter typed without Alt.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect OuterGeometry READ OuterGeometry WRITE SetOuterGeometry)
+    Q_PROPERTY(QSize ClientSize READ ClientSize WRITE SetClientSize)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE SetFontHeight)
 
 public:
@@ -18,6 +20,9 @@ public:
 
     QRect OuterGeometry() const { return Outer; }
     void SetOuterGeometry(const QRect &outer);
+
+    QSize ClientSize() const { return Client; }
+    void SetClientSize(const QSize &client) { Client = client; }
 
     int FontHeight() const { return font().pixelSize(); }
     void SetFontHeight(int pixels);
@@ -38,6 +43,8 @@ private:
     void ApplyFrameExtents(const QMargins &frame);
 
     QRect Outer;
+    QSize Client;
     bool OuterSizeApplied = false;
+    bool ClientSizeApplied = false;
     TFrameExtents Frame;
 };

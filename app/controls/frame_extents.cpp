@@ -6,10 +6,13 @@
 
 #include <xcb/xcb.h>
 
+#include <link.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -115,14 +118,22 @@ std::optional<QMargins> TFrameExtents::Told() const {
 
 void TFrameExtents::Await(Answer answer) {
     Pending = std::move(answer);
+    Following = false;
     qApp->installNativeEventFilter(this);
     GiveUp.start();
+}
+
+void TFrameExtents::Follow(Answer answer) {
+    Await(std::move(answer));
+    Following = true;
+    GiveUp.stop();
 }
 
 void TFrameExtents::StopAwaiting() {
     if (!Pending)
         return;
     Pending = nullptr;
+    Following = false;
     GiveUp.stop();
     qApp->removeNativeEventFilter(this);
 }
@@ -141,7 +152,24 @@ bool TFrameExtents::nativeEventFilter(const QByteArray &type, void *message, qin
 
 void TFrameExtents::Answered(const std::optional<QMargins> &frame) {
     const Answer answer = Pending;
-    StopAwaiting();
+    if (!Following)
+        StopAwaiting();
     if (answer)
         answer(frame);
+}
+
+// Qt loads the one decoration it draws with as a plugin of its own, which names it; of Qt's
+// decorations, Adwaita draws a shadow of 10 pixels round the window and counts it in the frame
+// margins, though the compositor is told the window's geometry without it.
+QMargins DecorationShadow() {
+    bool adwaita = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, std::size_t, void *found) {
+            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.ends_with("/wayland-decoration-client/libadwaita.so"))
+                *static_cast<bool *>(found) = true;
+            return 0;
+        },
+        &adwaita);
+    return adwaita ? QMargins(10, 10, 10, 10) : QMargins();
 }

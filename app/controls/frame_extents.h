@@ -30,8 +30,10 @@ public:
     std::optional<QMargins> Told() const;
 
     // Calls the answer once, with the widths as soon as they are told, or with none after a
-    // while from a window manager that never tells them.
+    // while from a window manager that never tells them. Following, it calls the answer with
+    // every widths the window manager sets from then on, and never gives up.
     void Await(Answer answer);
+    void Follow(Answer answer);
     bool Awaiting() const { return static_cast<bool>(Pending); }
     void StopAwaiting();
 
@@ -42,5 +44,10 @@ private:
     std::uint32_t Window = 0;
     std::uint32_t Atom = 0;
     Answer Pending;
+    bool Following = false;
     QTimer GiveUp;
 };
+
+// The part of a Wayland window's frame margins, as Qt tells them, that Qt's own decoration
+// draws as an invisible shadow outside the frame a person sees; none where it draws none.
+QMargins DecorationShadow();

@@ -42,11 +42,13 @@ QMessageBox *NewMessageBox(QWidget *owner) {
     return box;
 }
 
-// Wide enough that the title bar shows the whole title beside its buttons, in a face up to half
-// as wide again as the box's own: the row of buttons runs across the whole box.
+// Wide enough that the title bar shows the whole title, in a face up to half as wide again as the
+// box's own: decorations such as Qt's centre it over the whole bar and cut it at the buttons, so
+// each half holds half of it beside up to 96 pixels of buttons. The row of buttons runs across
+// the whole box.
 void FitTitle(QMessageBox &box) {
     QWidget *buttons = box.button(QMessageBox::Ok)->parentWidget();
-    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + 96;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + 2 * 96;
     buttons->setMinimumWidth(std::max(width, buttons->minimumSizeHint().width()));
 }
 

@@ -4,7 +4,8 @@
 and watches its frame from outside: the window is mapped at once at its final outer size, as the
 scenario has it in form pixels, and is never resized after it is mapped, so that its first frame
 is its last size. At twice the density a frame of an odd number of screen pixels leaves the form a
-pixel over.
+pixel over. Then, under early_answer_wm.py, which tells no frame before the map and the frame's
+widths after it, as mutter 48 does, the window takes the room inside that frame.
 
 Usage: frame_check.py GAME_BINARY
 """
@@ -19,6 +20,7 @@ except ImportError:
     sys.exit("frame_check.py: python-xlib is missing: it comes with the Debian package "
              "python3-xlib (apt-get install python3-xlib)")
 
+import early_answer_wm
 from harness import Failed, Session, main
 from scenario import Scenario
 
@@ -66,6 +68,27 @@ def frame_sizes(x, root, session, game, scale):
         session.stop(process)
 
 
+def client_size_after_map(x, session, game):
+    """The size of the game's window a while after it is mapped, under a window manager that
+    does not reparent it."""
+    process = session.start("game-told-late", [game])
+    try:
+        window = None
+        deadline = time.monotonic() + 10
+        for event in next_events(x, lambda: deadline):
+            if process.poll() is not None:
+                raise Failed(f"the game ended with code {process.returncode}")
+            if event.type == X.MapNotify and window is None:
+                window = event.window
+                deadline = min(deadline, time.monotonic() + SETTLE)
+        if window is None:
+            raise Failed("the game's window was not mapped in 10 s")
+        geometry = window.get_geometry()
+        return geometry.width, geometry.height
+    finally:
+        session.stop(process)
+
+
 def check():
     game = os.path.abspath(sys.argv[1])
     outer = Scenario().layout["outer size"]
@@ -86,6 +109,20 @@ def check():
             failed |= verdict != "ok"
             print(f"{verdict}: at scale {scale} the frame is {shown} from its map on, wanted "
                   f"{wanted[0]}x{wanted[1]} throughout")
+        x.close()
+    with Session() as session:
+        session.x_server()
+        x = display.Display(session.env["DISPLAY"])
+        root = x.screen().root
+        session.window_manager("early answer")
+        root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        x.sync()
+        size = client_size_after_map(x, session, game)
+        wanted = (outer[0], outer[1] - early_answer_wm.LATER[2])
+        verdict = "ok" if size == wanted else "FAILED"
+        failed |= verdict != "ok"
+        print(f"{verdict}: told the frame only after the map, the window is {size[0]}x{size[1]}, "
+              f"wanted {wanted[0]}x{wanted[1]}")
         x.close()
     return 1 if failed else 0
 

@@ -11,6 +11,7 @@ closes, with whatever the session bus started on demand.
         session.window_manager("openbox")
         game = session.start("game", [binary])
 """
+import glob
 import os
 import select
 import shutil
@@ -20,7 +21,34 @@ import sys
 import tempfile
 import time
 
-WINDOW_MANAGERS = {"openbox": ["openbox", "--sm-disable"], "xfwm4": ["xfwm4", "--compositor=off"]}
+# X11 window managers, by name: openbox and xfwm4 as they run beside the game; mutter and KWin
+# replace whatever manages the screen, as their sessions start them.
+WINDOW_MANAGERS = {"openbox": ["openbox", "--sm-disable"], "xfwm4": ["xfwm4", "--compositor=off"],
+                   "mutter": ["mutter", "--x11", "--replace"], "kwin_x11": ["kwin_x11", "--replace"],
+                   # The checks' own: no frame, and its widths told only after the map.
+                   "early answer": ["/usr/bin/python3",
+                                    os.path.join(os.path.dirname(__file__), "early_answer_wm.py")]}
+SCREEN = (1024, 768)
+
+
+def compositor_command(name, socket, folder):
+    """A headless Wayland compositor of one screen, listening on socket."""
+    width, height = SCREEN
+    if name == "weston":
+        # Pixels are drawn; --debug lets weston-screenshooter take them.
+        return ["weston", "--backend=headless-backend.so", "--use-pixman", f"--width={width}",
+                f"--height={height}", f"--socket={socket}", "--idle-time=0", "--debug"]
+    if name == "mutter":
+        return ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+                f"{width}x{height}", f"--wayland-display={socket}"]
+    if name == "kwin_wayland":
+        # Debian 12's kwin_wayland carries a file capability (cap_sys_resource) that a sandbox
+        # may refuse to grant: a copy without it runs the same.
+        copy = os.path.join(folder, "kwin_wayland")
+        shutil.copy(shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", copy)
+        return [copy, "--virtual", "--width", str(width), "--height", str(height), "--socket",
+                socket, "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"]
+    raise ValueError(f"no such compositor: {name}")
 
 
 class Failed(Exception):
@@ -103,7 +131,7 @@ class Session:
         self.started.append((name, process, group))
         return process
 
-    def x_server(self, size="1024x768"):
+    def x_server(self, size=f"{SCREEN[0]}x{SCREEN[1]}"):
         """A virtual X server on a display that is free; DISPLAY names it. Two servers that start
         at once may both take one display, and then one of them ends: it is started anew."""
         for _ in range(5):
@@ -135,10 +163,22 @@ class Session:
             self.stop(server)
         raise Failed(f"Xvfb did not start; it wrote: {self.output('Xvfb')}")
 
-    def session_bus(self):
+    def session_bus(self, services=None):
         """A session bus of its own, leading a process group, so that what it starts on demand
-        ends with it."""
-        bus = self.start("session-bus", ["dbus-daemon", "--session", "--nofork",
+        ends with it. services: the only ones it may start, by name, where a desktop's own would
+        leave the group and outlive it (KWin's kglobalaccel does); all installed ones if None."""
+        config = ["--session"]
+        if services is not None:
+            folder = self.path("services")
+            os.mkdir(folder)
+            for service in services:
+                os.symlink(f"/usr/share/dbus-1/services/{service}.service",
+                           os.path.join(folder, f"{service}.service"))
+            with open(self.path("session-bus.conf"), "w") as conf:
+                conf.write(SESSION_BUS_CONFIG.format(runtime=self.env["XDG_RUNTIME_DIR"],
+                                                     services=folder))
+            config = [f"--config-file={self.path('session-bus.conf')}"]
+        bus = self.start("session-bus", ["dbus-daemon", *config, "--nofork",
                                          "--print-address=1"],
                          stdout=subprocess.PIPE, stderr=open(self.path("session-bus.log"), "w"),
                          text=True, group=True)
@@ -174,6 +214,7 @@ class Session:
         return "window id" in probe.stdout
 
     def window_manager(self, name):
+        """An X11 window manager, once it manages the screen."""
         self.manager = self.start(name, WINDOW_MANAGERS[name])
         try:
             wait_for(f"{name} to manage the screen", self.window_manager_running,
@@ -181,6 +222,33 @@ class Session:
         except Failed as failure:
             raise Failed(f"{failure}; it wrote: {self.output(name)}")
         return self.manager
+
+    def compositor(self, name, env=None):
+        """A headless Wayland compositor, once its socket is there; the programs started after
+        it are its clients, and the session's X server, if any, is theirs no more. env: what
+        the compositor alone is given beside the session's environment."""
+        socket = "krestiki-noliki-" + name
+        runtime = self.env["XDG_RUNTIME_DIR"]
+        compositor = self.start(name, compositor_command(name, socket, self.folder), env=env)
+        try:
+            wait_for(f"{name}'s socket", lambda: os.path.exists(os.path.join(runtime, socket)),
+                     timeout=20, process=compositor)
+        except Failed as failure:
+            raise Failed(f"{failure}; it wrote: {self.output(name)}")
+        self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+        self.env.pop("DISPLAY", None)
+        return compositor
+
+    def screenshot(self, path):
+        """The screen as a PNG file at path: the compositor's, under weston."""
+        # The compositor shows a frame a moment after the client has committed it.
+        time.sleep(0.5)
+        runtime = self.env["XDG_RUNTIME_DIR"]
+        for old in glob.glob(os.path.join(runtime, "wayland-screenshot*.png")):
+            os.remove(old)
+        subprocess.run(["weston-screenshooter"], cwd=runtime, env=self.env, check=True,
+                       capture_output=True)
+        shutil.move(glob.glob(os.path.join(runtime, "wayland-screenshot*.png"))[0], path)
 
     def stop(self, process):
         """Ends one process of the session, with its process group if it leads one."""
@@ -194,6 +262,21 @@ class Session:
             end(process, group)
         self.started.clear()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+# A session bus that starts only the services named, from a folder of links to them.
+SESSION_BUS_CONFIG = """<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir={runtime}</listen>
+  <auth>EXTERNAL</auth>
+  <servicedir>{services}</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
 
 
 def end(process, group):

@@ -9,19 +9,15 @@ objects as xdg_toplevel@15 or, from libwayland 1.23 on, xdg_toplevel#15: both ar
 Usage: wayland_check.py GAME_BINARY APP_ID
   KN_WAYLAND_SCREENSHOTS=DIR   also saves the screen, as window.png and box.png, in DIR
 """
-import glob
 import os
 import re
-import shutil
 import subprocess
 import sys
-import time
 
 from harness import Failed, Session, main, wait_for
 from scenario import Scenario
 
 OBJECT = r"[@#]([0-9]+)"  # an object in a request, either way the log writes it
-SOCKET = "krestiki-noliki-check"
 
 
 def requests(log):
@@ -62,35 +58,17 @@ def check():
     with Session() as session:
         session.session_bus()
         session.accessibility_bus()
-        runtime = session.env["XDG_RUNTIME_DIR"]
-        # Pixels are drawn; --debug lets weston-screenshooter take them.
-        options = ["--backend=headless-backend.so", "--use-pixman", "--width=1024",
-                   "--height=768", f"--socket={SOCKET}", "--idle-time=0"]
-        compositor = session.start("weston", ["weston", *options] + (["--debug"] if shots else []))
-        try:
-            wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, SOCKET)),
-                     process=compositor)
-        except Failed as failure:
-            raise Failed(f"{failure}; weston wrote: {session.output('weston')}")
-        session.env.update(WAYLAND_DISPLAY=SOCKET, QT_QPA_PLATFORM="wayland")
-        session.env.pop("DISPLAY", None)
+        session.compositor("weston")
         log = session.path("client.log")
         with open(log, "w") as client_log:
             client = session.start("game", [game], env={"WAYLAND_DEBUG": "1"},
                                    stdout=subprocess.DEVNULL, stderr=client_log)
 
         def screenshot(name):
-            if not shots:
-                return
-            os.makedirs(shots, exist_ok=True)
-            # The compositor shows a frame a moment after the client has committed it.
-            time.sleep(0.5)
-            for old in glob.glob(os.path.join(runtime, "wayland-screenshot*.png")):
-                os.remove(old)
-            subprocess.run(["weston-screenshooter"], cwd=runtime, env=session.env, check=True)
-            shutil.move(glob.glob(os.path.join(runtime, "wayland-screenshot*.png"))[0],
-                        os.path.join(shots, name + ".png"))
-            print(f"saved {shots}/{name}.png")
+            if shots:
+                os.makedirs(shots, exist_ok=True)
+                session.screenshot(os.path.join(shots, name + ".png"))
+                print(f"saved {shots}/{name}.png")
 
         try:
             wait_for("the game's window to map", lambda: mapped(log, scenario.title, app_id),

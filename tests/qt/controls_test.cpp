@@ -15,10 +15,12 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -229,8 +231,9 @@ private slots:
     }
 
     // The box is captioned with the program's title, whole: title bars draw it in a bold face up
-    // to half as wide again as the box's text, beside up to 96 pixels of buttons. Its one button
-    // is OK, without the icon that the style would give it.
+    // to half as wide again as the box's text, centred over the whole bar, with up to 96 pixels
+    // of buttons on either side. Its one button is OK, without the icon that the style would
+    // give it.
     void messageBox() {
         QFETCH(QString, title);
         Application->SetTitle(title);
@@ -246,7 +249,9 @@ private slots:
             for (const QAbstractButton *button : box->buttons())
                 buttons << button->text() + (button->icon().isNull() ? u""_s : u" with an icon"_s);
             width = box->width();
-            room = box->fontMetrics().horizontalAdvance(title) * 3 / 2 + 96;
+            // No wider than the screen, which at twice the density is 400 pixels here.
+            room = std::min(box->fontMetrics().horizontalAdvance(title) * 3 / 2 + 2 * 96,
+                            box->screen()->availableGeometry().width());
             box->accept();
         });
         ShowMessage(u"!!! НИЧЬЯ !!!"_s);

@@ -1,0 +1,451 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Starts the game at its first show under one desktop's own window manager or compositor,
+headless, and checks from outside what a person meets: the outer size, as the scenario has it,
+where the frame's widths are known; under a compositor that draws the frame, where they are not,
+the scenario's client area; every control whole inside the client area, no scroll bar, and no
+blank band wider than the form's margins. Then it wins the scenario's game through AT-SPI and
+checks the message box: its title drawn no narrower than the window's, and over the window
+where the program places it, or named the window's child where the compositor does. The sizes
+come from X properties, or from the client's Wayland protocol log (its window geometry, which
+leaves out an invisible shadow); the controls' from AT-SPI; the titles' from pixels, where
+nothing else tells.
+
+Usage: desktops_check.py GAME_BINARY DESKTOP
+  DESKTOP is one of: openbox xfwm4 mutter-x11 kwin-x11 weston mutter-wayland kwin-wayland
+  KN_DESKTOP_SCREENSHOTS=DIR  also saves window and box as RELEASE-DESKTOP-window.png and
+                              RELEASE-DESKTOP-box.png in DIR, where the desktop lets them be
+                              taken (under X11 with ImageMagick's import)
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+import zlib
+
+from harness import Failed, Session, main, wait_for
+from scenario import Scenario
+
+GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
+KDE = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_DESKTOP": "KDE", "KDE_FULL_SESSION": "true"}
+# Each desktop: its display server, the harness's name for its manager, what its session tells
+# the programs it starts.
+DESKTOPS = {
+    "openbox": ("x11", "openbox", {}),
+    "xfwm4": ("x11", "xfwm4", {"XDG_CURRENT_DESKTOP": "XFCE"}),
+    "mutter-x11": ("x11", "mutter", GNOME),
+    "kwin-x11": ("x11", "kwin_x11", KDE),
+    "weston": ("wayland", "weston", {}),
+    "mutter-wayland": ("wayland", "mutter", GNOME),
+    "kwin-wayland": ("wayland", "kwin_wayland", KDE),
+}
+XSETTINGS = "/usr/libexec/gsd-xsettings"
+# Blank room right of and below the controls: at most what a frame without side borders leaves
+# beside them in the outer width, and below them the form's widest margin, left of the board.
+BANDS = (42, 32)
+SHOTS = os.environ.get("KN_DESKTOP_SCREENSHOTS")
+OBJECT = r"[@#](\d+)"  # an object in a protocol log, as libwayland before 1.23 and after name it
+
+
+class Verdicts:
+    def __init__(self):
+        self.failed = False
+
+    def expect(self, ok, what):
+        print(f"  {'ok' if ok else 'FAILED'}: {what}")
+        self.failed |= not ok
+
+
+def release():
+    with open("/etc/os-release", encoding="utf-8") as release_file:
+        fields = dict(line.rstrip("\n").split("=", 1) for line in release_file if "=" in line)
+    return fields.get("VERSION_CODENAME", "debian")
+
+
+def shot_path(desktop, what):
+    os.makedirs(SHOTS, exist_ok=True)
+    return os.path.join(SHOTS, f"{release()}-{desktop}-{what}.png")
+
+
+# What AT-SPI tells -----------------------------------------------------------------------------
+
+def controls(window):
+    """The game's controls that show, each with its rectangle on the screen."""
+    import pyatspi
+    from atspi_driver import descendants
+    shown = []
+    for node in descendants(window):
+        if node.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_SCROLL_PANE,
+                              pyatspi.ROLE_VIEWPORT):
+            continue
+        if not node.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        shown.append((node, (box.x, box.y, box.width, box.height)))
+    return shown
+
+
+def extents(node):
+    import pyatspi
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def check_client(verdicts, window, client):
+    """Every control whole inside the client area (x, y, width, height), no scroll bar, and no
+    blank band right of or below them wider than the form's margins."""
+    import pyatspi
+    x, y, w, h = client
+    shown = controls(window)
+    outside = [f"{node.name or node.getRoleName()} {r}" for node, r in shown
+               if r[0] < x or r[1] < y or r[0] + r[2] > x + w or r[1] + r[3] > y + h]
+    verdicts.expect(shown and not outside, f"{len(shown)} controls inside the client area "
+                    f"{client}" + (f", but not {', '.join(outside)}" if outside else ""))
+    bars = [node for node, _ in shown if node.getRole() == pyatspi.ROLE_SCROLL_BAR]
+    verdicts.expect(not bars, "no scroll bar" if not bars else f"{len(bars)} scroll bars show")
+    if shown:
+        right = x + w - max(r[0] + r[2] for _, r in shown)
+        bottom = y + h - max(r[1] + r[3] for _, r in shown)
+        verdicts.expect(right <= BANDS[0] and bottom <= BANDS[1],
+                        f"blank band {right} px right of the controls, {bottom} px below them")
+
+
+# Pixels, where nothing else tells --------------------------------------------------------------
+
+def title_width(rows):
+    """The width of the widest run of drawn columns in a title bar, given as rows of pixels, with
+    gaps of up to 6 pixels: the title's, beside the narrower icon and buttons. A pixel is drawn
+    where it stands out from the colour most of its row has."""
+    drawn = [False] * len(rows[0])
+    for pixels in rows:
+        background = max(set(pixels), key=pixels.count)
+        for i, pixel in enumerate(pixels):
+            if sum(abs(a - b) for a, b in zip(pixel, background)) > 96:
+                drawn[i] = True
+    widest, start, gap = 0, None, 0
+    for i, ink in enumerate(drawn + [False] * 7):
+        if ink:
+            start = i if start is None else start
+            gap = 0
+            widest = max(widest, i - start + 1)
+        elif start is not None:
+            gap += 1
+            if gap > 6:
+                start = None
+    return widest
+
+
+def png_rows(path):
+    """The rows of RGB pixels of an 8-bit, not interlaced PNG file, as weston writes them."""
+    with open(path, "rb") as png:
+        data = png.read()
+    chunks, at = {}, 8
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind = data[at + 4:at + 8]
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height = (int.from_bytes(chunks[b"IHDR"][i:i + 4], "big") for i in (0, 4))
+    channels = {2: 3, 6: 4}[chunks[b"IHDR"][9]]
+    raw = zlib.decompress(chunks[b"IDAT"])
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        at = y * (stride + 1)
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
+        previous = line
+    return rows
+
+
+def found_title_bar(rows, width, top):
+    """Where a decoration drawn by Qt is on a screenshot: the topmost row that holds a run of one
+    colour as wide as the window, give or take its rounded corners; the rows of its title bar."""
+    for y, pixels in enumerate(rows[:-top]):
+        run = 1
+        for i in range(1, len(pixels)):
+            run = run + 1 if pixels[i] == pixels[i - 1] else 1
+            if width - 8 <= run and (i + 1 == len(pixels) or pixels[i + 1] != pixels[i]):
+                if run <= width:
+                    left = i + 1 - run - (width - run) // 2
+                    return [r[max(left, 0):left + width] for r in rows[y + 2:y + top - 2]]
+    return None
+
+
+# X11 -------------------------------------------------------------------------------------------
+
+class X11:
+    """The game's windows as the X server and the window manager tell them."""
+
+    def __init__(self, session):
+        from Xlib import X, Xatom, display
+        self.X, self.Xatom = X, Xatom
+        self.session = session
+        self.x = display.Display(session.env["DISPLAY"])
+        self.pid = None  # the game's, once it runs
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def windows(self, title):
+        """The mapped windows of the game named title, anywhere in the tree: mutter 48 names the
+        frames it draws, in a process of their own, after their windows."""
+        found, stack = [], [self.x.screen().root]
+        while stack:
+            window = stack.pop()
+            try:
+                name = window.get_full_property(self.atom("_NET_WM_NAME"),
+                                                self.atom("UTF8_STRING"))
+                owner = window.get_full_property(self.atom("_NET_WM_PID"), self.Xatom.CARDINAL)
+                stack.extend(window.query_tree().children)
+                if name is not None and name.value.decode(errors="replace") == title and \
+                        owner is not None and list(owner.value) == [self.pid] and \
+                        window.get_attributes().map_state == self.X.IsViewable:
+                    found.append(window)
+            except Exception:  # gone meanwhile
+                continue
+        return found
+
+    def placed(self, window):
+        """The window's client rectangle on the root and its frame's widths (left, right, top,
+        bottom), once the window manager has set them; None before."""
+        told = window.get_full_property(self.atom("_NET_FRAME_EXTENTS"), self.Xatom.CARDINAL)
+        if told is None or len(told.value) != 4:
+            return None
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.x.screen().root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height), tuple(told.value)
+
+    def settled(self, window):
+        """The client rectangle and the frame, with the outer rectangle, once they have not
+        changed for half a second."""
+        last = None
+
+        def unchanged():
+            nonlocal last
+            now = self.placed(window)
+            if now is not None and now == last:
+                return now
+            last = now
+            time.sleep(0.5)
+            return None
+        try:
+            (x, y, w, h), (left, right, top, bottom) = wait_for(
+                "the window manager to place the window and leave it", unchanged, timeout=20)
+        except Failed as failure:
+            state = window.get_full_property(self.atom("WM_STATE"), 0)
+            raise Failed(f"{failure}; last seen: client and frame {last}, WM_STATE "
+                         f"{state.value.tolist() if state else None}") from None
+        outer = (x - left, y - top, w + left + right, h + top + bottom)
+        return (x, y, w, h), (left, right, top, bottom), outer
+
+    def maximise(self, window):
+        allowed = window.get_full_property(self.atom("_NET_WM_ALLOWED_ACTIONS"),
+                                           self.Xatom.ATOM)
+        if allowed is None:
+            return "not told"
+        names = {self.x.get_atom_name(a) for a in allowed.value}
+        return "allowed" if "_NET_WM_ACTION_MAXIMIZE_HORZ" in names else "not allowed"
+
+    def title_bar(self, outer, top):
+        """The rows of pixels of a frame's title bar, inside its top and bottom edges."""
+        left, y, width, _ = outer
+        height = max(top - 4, 1)
+        data = self.x.screen().root.get_image(left, y + 2, width, height, self.X.ZPixmap,
+                                              0xffffffff).data
+        return [[tuple(data[(row * width + i) * 4:(row * width + i) * 4 + 3])
+                 for i in range(width)] for row in range(height)]
+
+    def screenshot(self, desktop, what, rect):
+        if not SHOTS:
+            return
+        x, y, w, h = rect
+        path = shot_path(desktop, what)
+        subprocess.run(["import", "-window", "root", "-crop",
+                        f"{w + 40}x{h + 40}+{x - 20}+{y - 20}", "+repage", path],
+                       env=self.session.env, check=True)
+        print(f"  saved {path}")
+
+
+def run_x11(session, scenario, desktop, game):
+    _, manager, desktop_env = DESKTOPS[desktop]
+    session.env.update(desktop_env)
+    session.x_server()
+    session.session_bus(services=["org.a11y.Bus"])
+    session.accessibility_bus()
+    session.window_manager(manager)
+    x11 = X11(session)
+    if manager == "mutter":
+        # As in a GNOME session, the desktop's settings reach every program, the window
+        # manager's frames among them (mutter 48 draws them in a GTK process of its own).
+        settings = session.start("gsd-xsettings", [XSETTINGS])
+        owner = x11.atom("_XSETTINGS_S0")
+        wait_for("gsd-xsettings to own the settings",
+                 lambda: x11.x.get_selection_owner(owner) != x11.X.NONE, process=settings)
+    time.sleep(1)  # a compositing manager takes a moment more to be ready
+    process = session.start("game", [game])
+    x11.pid = process.pid
+    window = wait_for("the game's window", lambda: next(iter(x11.windows(scenario.title)), None),
+                      timeout=20, process=process)
+    (cx, cy, cw, ch), (left, right, top, bottom), outer = x11.settled(window)
+    verdicts = Verdicts()
+    print(f"{desktop}: the window manager draws the frame, {left},{right},{top},{bottom} wide")
+    wanted = tuple(scenario.layout["outer size"])
+    verdicts.expect(outer[2:] == wanted, f"outer size {outer[2]}x{outer[3]}, wanted "
+                    f"{wanted[0]}x{wanted[1]}; client {cw}x{ch}")
+    session.join()
+    from atspi_driver import game_window, win
+    app, accessible = wait_for("the game on the accessibility bus",
+                               lambda: game_window(scenario.title), timeout=20, process=process)
+    check_client(verdicts, accessible, (cx, cy, cw, ch))
+    print(f"  maximise: {x11.maximise(window)} by the window manager")
+    title = title_width(x11.title_bar(outer, top))
+    x11.screenshot(desktop, "window", outer)
+    win(scenario, app, accessible)
+    boxes = wait_for("the message box's window", lambda: [w for w in x11.windows(scenario.title)
+                                                          if w != window], process=process)
+    _, (_, _, box_top, _), box_outer = x11.settled(boxes[0])
+    # The window has room for the whole title: the box's shows no narrower.
+    box_title = title_width(x11.title_bar(box_outer, box_top))
+    verdicts.expect(title > 0 and box_title >= title - 2,
+                    f"the box's title {box_title} px wide as drawn, the window's {title} px")
+    centre = (box_outer[0] + box_outer[2] // 2, box_outer[1] + box_outer[3] // 2)
+    verdicts.expect(outer[0] <= centre[0] < outer[0] + outer[2] and
+                    outer[1] <= centre[1] < outer[1] + outer[3],
+                    f"the box {box_outer[2]}x{box_outer[3]} at {box_outer[0]},{box_outer[1]} "
+                    f"stands over the window at {outer[0]},{outer[1]}")
+    left_top = (min(outer[0], box_outer[0]), min(outer[1], box_outer[1]))
+    both = left_top + (max(outer[0] + outer[2], box_outer[0] + box_outer[2]) - left_top[0],
+                       max(outer[1] + outer[3], box_outer[1] + box_outer[3]) - left_top[1])
+    x11.screenshot(desktop, "box", both)
+    x11.x.close()
+    return verdicts.failed
+
+
+# Wayland ---------------------------------------------------------------------------------------
+
+class ProtocolLog:
+    """What the game asked of the compositor, from its WAYLAND_DEBUG log."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def text(self):
+        with open(self.path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def toplevels(self):
+        """Each toplevel made, in order: its surface and its own number."""
+        return re.findall(rf"-> xdg_surface{OBJECT}\.get_toplevel\(new id xdg_toplevel{OBJECT}",
+                          self.text())
+
+    def geometries(self, toplevel):
+        surface = self.toplevels()[toplevel][0]
+        return [tuple(int(v) for v in found) for found in re.findall(
+            rf"-> xdg_surface[@#]{surface}\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)",
+            self.text())]
+
+    def compositor_draws_frame(self):
+        """The compositor took the drawing of the frame on itself: server-side decoration."""
+        return bool(re.search(r"zxdg_toplevel_decoration_v1[@#]\d+\.configure\(2\)", self.text()))
+
+    def parent_of(self, toplevel):
+        own = self.toplevels()[toplevel][1]
+        found = re.search(rf"-> xdg_toplevel[@#]{own}\.set_parent\(xdg_toplevel{OBJECT}\)",
+                          self.text())
+        return found.group(1) if found else None
+
+
+def run_wayland(session, scenario, desktop, game):
+    _, compositor, desktop_env = DESKTOPS[desktop]
+    session.session_bus(services=["org.a11y.Bus"])
+    session.accessibility_bus()
+    session.compositor(compositor)
+    # The desktop's variables are the client's alone, as a session gives them to its programs.
+    session.env.update(desktop_env)
+    process = session.start("game", [game], env={"WAYLAND_DEBUG": "1"})
+    log = ProtocolLog(session.path("game.log"))
+    wait_for("the game's window geometry in its protocol log",
+             lambda: log.toplevels() and log.geometries(0), timeout=20, process=process)
+    session.join()
+    from atspi_driver import game_window, win
+    app, accessible = wait_for("the game on the accessibility bus",
+                               lambda: game_window(scenario.title), timeout=20, process=process)
+    time.sleep(1)  # long enough for a late change of the geometry to show
+    geometries = log.geometries(0)
+    client = extents(accessible)
+    verdicts = Verdicts()
+    _, _, width, height = geometries[-1]
+    if log.compositor_draws_frame():
+        wanted = tuple(scenario.layout["client size where the frame is not told"])
+        print(f"{desktop}: the compositor draws the frame; its widths are not told")
+        verdicts.expect(client[2:] == wanted, f"client {client[2]}x{client[3]}, wanted "
+                        f"{wanted[0]}x{wanted[1]}")
+    else:
+        wanted = tuple(scenario.layout["outer size"])
+        print(f"{desktop}: Qt's decoration draws the frame; window geometries {geometries}, "
+              f"client {client[2]}x{client[3]}")
+        verdicts.expect((width, height) == wanted and len(set(geometries)) == 1,
+                        f"outer size {width}x{height} from the first, wanted "
+                        f"{wanted[0]}x{wanted[1]}")
+    check_client(verdicts, accessible, client)
+    top = height - client[3] - 3  # about the title bar's height, less a border
+    title_bar = title_bar_shown(session, desktop, "window", width, top)
+    win(scenario, app, accessible)
+    wait_for("the message box's toplevel", lambda: len(log.toplevels()) > 1, process=process)
+    wait_for("the message box's window geometry", lambda: log.geometries(1), process=process)
+    parent = log.parent_of(1)
+    verdicts.expect(parent == log.toplevels()[0][1],
+                    f"the box names the window as its parent, for the compositor to place it "
+                    f"over it (xdg_toplevel {parent})")
+    box_bar = title_bar_shown(session, desktop, "box", log.geometries(1)[-1][2], top)
+    if title_bar and box_bar:
+        title, box_title = title_width(title_bar), title_width(box_bar)
+        verdicts.expect(title > 0 and box_title >= title - 2,
+                        f"the box's title {box_title} px wide as drawn, the window's {title} px")
+    else:
+        print(f"  the box's title not seen: {desktop}, headless, shows no plain client its "
+              "pixels")
+    return verdicts.failed
+
+
+def title_bar_shown(session, desktop, what, width, top):
+    """The rows of the title bar, width wide, that Qt draws under weston, from a screenshot;
+    None under the compositors that show a plain client no pixels."""
+    if desktop != "weston":
+        return None
+    path = session.path(f"{what}.png")
+    session.screenshot(path)
+    if SHOTS:
+        shutil.copy(path, shot_path(desktop, what))
+        print(f"  saved {shot_path(desktop, what)}")
+    return found_title_bar(png_rows(path), width, top)
+
+
+def check():
+    if len(sys.argv) != 3 or sys.argv[2] not in DESKTOPS:
+        sys.exit(__doc__)
+    game, desktop = os.path.abspath(sys.argv[1]), sys.argv[2]
+    run = run_x11 if DESKTOPS[desktop][0] == "x11" else run_wayland
+    with Session(home=True) as session:
+        return 1 if run(session, Scenario(), desktop, game) else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(check))

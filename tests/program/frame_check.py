@@ -89,17 +89,24 @@ def client_size_after_map(x, session, game):
         session.stop(process)
 
 
+def watched_screen(session, manager):
+    """A connection to the session's new X server, managed by manager, that hears of every
+    window on the screen."""
+    session.x_server()
+    x = display.Display(session.env["DISPLAY"])
+    session.window_manager(manager)
+    x.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    x.sync()
+    return x
+
+
 def check():
     game = os.path.abspath(sys.argv[1])
     outer = Scenario().layout["outer size"]
     failed = False
     with Session() as session:
-        session.x_server()
-        x = display.Display(session.env["DISPLAY"])
+        x = watched_screen(session, "openbox")
         root = x.screen().root
-        session.window_manager("openbox")
-        root.change_attributes(event_mask=X.SubstructureNotifyMask)
-        x.sync()
         for scale in (1, 2):
             sizes = frame_sizes(x, root, session, game, scale)
             wanted = (outer[0] * scale, outer[1] * scale)
@@ -111,12 +118,7 @@ def check():
                   f"{wanted[0]}x{wanted[1]} throughout")
         x.close()
     with Session() as session:
-        session.x_server()
-        x = display.Display(session.env["DISPLAY"])
-        root = x.screen().root
-        session.window_manager("early answer")
-        root.change_attributes(event_mask=X.SubstructureNotifyMask)
-        x.sync()
+        x = watched_screen(session, "early answer")
         size = client_size_after_map(x, session, game)
         wanted = (outer[0], outer[1] - early_answer_wm.LATER[2])
         verdict = "ok" if size == wanted else "FAILED"

@@ -129,7 +129,9 @@ def play(session, scenario, speech, since):
         speech.settle()
         print(f"{key}: " + " | ".join(speech.said[since:]))
         if not heard:
+            # The steps after a miss would each wait in vain, past CTest's timeout: stop here.
             failures.append(f"after {key}, Orca did not say {expected}, in this order")
+            break
     return failures
 
 

@@ -16,6 +16,8 @@ import os
 import select
 import shutil
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -132,36 +134,45 @@ class Session:
         return process
 
     def x_server(self, size=f"{SCREEN[0]}x{SCREEN[1]}"):
-        """A virtual X server on a display that is free; DISPLAY names it. Two servers that start
-        at once may both take one display, and then one of them ends: it is started anew."""
-        for _ in range(5):
-            read_end, write_end = os.pipe()
-            # Xvfb writes the display's number here once it accepts clients.
-            server = self.start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                         f"{size}x24", "-nolisten", "tcp"], pass_fds=(write_end,))
-            os.close(write_end)
-            try:
-                ready = select.select([read_end], [], [], 10)[0]
-                number = os.read(read_end, 16).decode().strip() if ready else ""
-            finally:
-                os.close(read_end)
-            if number:
-                display = ":" + number
-
-                def accepts_a_client():
-                    return subprocess.run(["xprop", "-root", "-display", display],
-                                          capture_output=True).returncode == 0
-                try:
-                    wait_for(f"Xvfb to accept a client on {display}", accepts_a_client,
-                             process=server)
-                    time.sleep(0.1)  # long enough for a server that lost its display to end
-                except Failed:
-                    pass
-                if server.poll() is None:
-                    self.env["DISPLAY"] = display
-                    return server
+        """A virtual X server on a display of its own; DISPLAY names it. It never resets: a reset,
+        which comes when the last client leaves, such as a probe, drops a client that is still
+        connecting. Another session's server that ends as this one starts may remove the socket
+        file of the display it leaves and this one takes: then another server is started."""
+        for _ in range(3):
+            server, number = self.virtual_screen(size)
+            path = f"/tmp/.X11-unix/X{number}"
+            if listener("\0" + path) != server.pid:
+                raise Failed(f"Xvfb on :{number} is not the one listening on the abstract "
+                             f"socket {path}")
+            if listener(path) == server.pid:
+                self.env["DISPLAY"] = ":" + number
+                return server
             self.stop(server)
-        raise Failed(f"Xvfb did not start; it wrote: {self.output('Xvfb')}")
+        raise Failed(f"Xvfb never kept its socket file: {path} was gone or another's, 3 times")
+
+    def virtual_screen(self, size):
+        """An Xvfb that answers on a display it found free, and the display's number."""
+        read_end, write_end = os.pipe()
+        # Xvfb writes the display's number here once it accepts clients.
+        server = self.start("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                     f"{size}x24", "-nolisten", "tcp", "-noreset"],
+                            pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end, "rb", buffering=0) as pipe:
+            # Up to the newline, which comes in a write of its own: Xvfb ends when the pipe is
+            # closed before it.
+            number = read_line(pipe, timeout=10)
+        if not number:
+            raise Failed(f"Xvfb never named its display; it wrote: {self.output('Xvfb')}")
+
+        def accepts_a_client():
+            return subprocess.run(["xprop", "-root", "-display", ":" + number],
+                                  capture_output=True).returncode == 0
+        try:
+            wait_for(f"Xvfb to accept a client on :{number}", accepts_a_client, process=server)
+        except Failed as failure:
+            raise Failed(f"{failure}; it wrote: {self.output('Xvfb')}")
+        return server, number
 
     def session_bus(self, services=None):
         """A session bus of its own, leading a process group, so that what it starts on demand
@@ -262,6 +273,33 @@ class Session:
             end(process, group)
         self.started.clear()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def read_line(pipe, timeout):
+    """A line from a pipe without its newline, or "" when the pipe ends or timeout seconds
+    pass before the newline."""
+    line = b""
+    deadline = time.monotonic() + timeout
+    while not line.endswith(b"\n"):
+        if not select.select([pipe], [], [], max(0, deadline - time.monotonic()))[0]:
+            return ""
+        chunk = pipe.read(64)
+        if not chunk:
+            return ""
+        line += chunk
+    return line.decode().strip()
+
+
+def listener(address):
+    """The process id of the server listening on a Unix socket, or None when none does."""
+    with socket.socket(socket.AF_UNIX) as probe:
+        try:
+            probe.connect(address)
+        except OSError:
+            return None
+        credentials = probe.getsockopt(socket.SOL_SOCKET, socket.SO_PEERCRED,
+                                       struct.calcsize("3i"))
+    return struct.unpack("3i", credentials)[0]
 
 
 # A session bus that starts only the services named, from a folder of links to them.

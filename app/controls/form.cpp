@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QScrollArea>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -55,8 +56,8 @@ void TForm::ApplyFrameExtents(const QMargins &frame) {
     const qreal ratio = windowHandle()->devicePixelRatio();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
     const QSize outer = Outer.size() * ratio;
-    const QSize client(logical(outer.width() - frame.left() - frame.right()),
-                       logical(outer.height() - frame.top() - frame.bottom()));
+    const QSize client = Fitting(QSize(logical(outer.width() - frame.left() - frame.right()),
+                                       logical(outer.height() - frame.top() - frame.bottom())));
     if (OuterSizeApplied) {
         resize(client);
         return;
@@ -91,14 +92,21 @@ bool TForm::event(QEvent *event) {
             windowHandle()->frameMargins() - (wayland ? DecorationShadow() : QMargins());
         if (!frame.isNull()) {
             OuterSizeApplied = true;
-            resize(Outer.width() - frame.left() - frame.right(),
-                   Outer.height() - frame.top() - frame.bottom());
+            resize(Fitting(QSize(Outer.width() - frame.left() - frame.right(),
+                                 Outer.height() - frame.top() - frame.bottom())));
         } else if (wayland && !ClientSizeApplied && Client.isValid()) {
             ClientSizeApplied = true;
-            resize(Client);
+            resize(Fitting(Client));
         }
     }
     return handled;
+}
+
+// A frame so wide that the controls would not fit in the outer size makes the window larger,
+// just enough: the controls' room is what the scroll area's contents ask for at the least.
+QSize TForm::Fitting(const QSize &client) const {
+    const auto *area = findChild<QScrollArea *>();
+    return area && area->widget() ? client.expandedTo(area->widget()->minimumSize()) : client;
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {

@@ -41,6 +41,7 @@ protected:
 
 private:
     void ApplyFrameExtents(const QMargins &frame);
+    QSize Fitting(const QSize &client) const;
 
     QRect Outer;
     QSize Client;

@@ -2,17 +2,20 @@
 # SPDX-License-Identifier: MIT
 """A window manager that draws no frame and answers a request for a frame's widths before it
 knows them, as mutter 48 under X11 does: 0,0,0,0 before the map, then 0,0,39,0 (left, right,
-top, bottom) once the window is mapped. For frame_check.py, on the X server of DISPLAY; ends
-when it is terminated."""
+top, bottom) once the window is mapped, or the widths named. For frame_check.py, on the X
+server of DISPLAY; ends when it is terminated.
+
+Usage: early_answer_wm.py [LEFT RIGHT TOP BOTTOM]"""
 import signal
 import sys
 
 from Xlib import X, Xatom, display
 
-LATER = [0, 0, 39, 0]
+MUTTER = [0, 0, 39, 0]
 
 
 def main():
+    later = [int(width) for width in sys.argv[1:]] or MUTTER
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
     x = display.Display()
     root = x.screen().root
@@ -32,7 +35,7 @@ def main():
             event.window.change_property(extents, Xatom.CARDINAL, 32, [0, 0, 0, 0])
         elif event.type == X.MapRequest:
             event.window.map()
-            event.window.change_property(extents, Xatom.CARDINAL, 32, LATER)
+            event.window.change_property(extents, Xatom.CARDINAL, 32, later)
         elif event.type == X.ConfigureRequest:
             event.window.configure(x=event.x, y=event.y, width=event.width, height=event.height)
         x.flush()

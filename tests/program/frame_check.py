@@ -5,7 +5,8 @@ and watches its frame from outside: the window is mapped at once at its final ou
 scenario has it in form pixels, and is never resized after it is mapped, so that its first frame
 is its last size. At twice the density a frame of an odd number of screen pixels leaves the form a
 pixel over. Then, under early_answer_wm.py, which tells no frame before the map and the frame's
-widths after it, as mutter 48 does, the window takes the room inside that frame.
+widths after it, as mutter 48 does, the window takes the room inside that frame, and grows
+where the frame is too tall to leave the controls their room.
 
 Usage: frame_check.py GAME_BINARY
 """
@@ -89,12 +90,12 @@ def client_size_after_map(x, session, game):
         session.stop(process)
 
 
-def watched_screen(session, manager):
+def watched_screen(session, manager, *options):
     """A connection to the session's new X server, managed by manager, that hears of every
     window on the screen."""
     session.x_server()
     x = display.Display(session.env["DISPLAY"])
-    session.window_manager(manager)
+    session.window_manager(manager, *options)
     x.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
     x.sync()
     return x
@@ -102,7 +103,8 @@ def watched_screen(session, manager):
 
 def check():
     game = os.path.abspath(sys.argv[1])
-    outer = Scenario().layout["outer size"]
+    layout = Scenario().layout
+    outer = layout["outer size"]
     failed = False
     with Session() as session:
         x = watched_screen(session, "openbox")
@@ -117,15 +119,21 @@ def check():
             print(f"{verdict}: at scale {scale} the frame is {shown} from its map on, wanted "
                   f"{wanted[0]}x{wanted[1]} throughout")
         x.close()
-    with Session() as session:
-        x = watched_screen(session, "early answer")
-        size = client_size_after_map(x, session, game)
-        wanted = (outer[0], outer[1] - early_answer_wm.LATER[2])
-        verdict = "ok" if size == wanted else "FAILED"
-        failed |= verdict != "ok"
-        print(f"{verdict}: told the frame only after the map, the window is {size[0]}x{size[1]}, "
-              f"wanted {wanted[0]}x{wanted[1]}")
-        x.close()
+    # The room the controls take, which a frame too tall for the outer size leaves them still.
+    controls = [layout[name] for name in ("new game", "first move", "score")] + layout["cells"]
+    room = (max(x + width for x, _, width, _ in controls),
+            max(y + height for _, y, _, height in controls))
+    for frame in (early_answer_wm.MUTTER, [0, 0, 80, 0]):
+        with Session() as session:
+            x = watched_screen(session, "early answer", *map(str, frame))
+            size = client_size_after_map(x, session, game)
+            wanted = (max(outer[0] - frame[0] - frame[1], room[0]),
+                      max(outer[1] - frame[2] - frame[3], room[1]))
+            verdict = "ok" if size == wanted else "FAILED"
+            failed |= verdict != "ok"
+            print(f"{verdict}: told the frame {frame} only after the map, the window is "
+                  f"{size[0]}x{size[1]}, wanted {wanted[0]}x{wanted[1]}")
+            x.close()
     return 1 if failed else 0
 
 

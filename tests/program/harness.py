@@ -224,9 +224,9 @@ class Session:
                                capture_output=True, text=True)
         return "window id" in probe.stdout
 
-    def window_manager(self, name):
+    def window_manager(self, name, *options):
         """An X11 window manager, once it manages the screen."""
-        self.manager = self.start(name, WINDOW_MANAGERS[name])
+        self.manager = self.start(name, WINDOW_MANAGERS[name] + list(options))
         try:
             wait_for(f"{name} to manage the screen", self.window_manager_running,
                      process=self.manager)

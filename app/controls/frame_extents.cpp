@@ -17,8 +17,10 @@
 
 namespace {
 
-// How long the first show waits for a window manager that says it tells the frame's size.
-constexpr int WaitMs = 100;
+// How long the first show waits for a window manager that says it tells the frame's size. One
+// that answers, as they do, ends the wait at once; a cold start on a busy machine may take a
+// few frames' time.
+constexpr int WaitMs = 300;
 
 xcb_connection_t *Connection() {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -51,7 +53,9 @@ std::vector<std::uint32_t> WindowProperty(xcb_connection_t *connection, xcb_wind
 TFrameExtents::TFrameExtents() {
     GiveUp.setSingleShot(true);
     GiveUp.setInterval(WaitMs);
-    QObject::connect(&GiveUp, &QTimer::timeout, [this] { Answered(std::nullopt); });
+    // After a busy moment the timer may come before an answer that already waits unread: the
+    // widths are read as they stand when the wait ends.
+    QObject::connect(&GiveUp, &QTimer::timeout, [this] { Answered(Told()); });
 }
 
 TFrameExtents::~TFrameExtents() { StopAwaiting(); }

@@ -20,6 +20,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 # X11 window managers, by name: openbox and xfwm4 as they run beside the game; mutter and KWin
 # replace whatever manages the screen, as their sessions start them.
@@ -49,6 +50,13 @@ def compositor_command(name, socket, folder):
         return [copy, "--virtual", "--width", str(width), "--height", str(height), "--socket",
                 socket, "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"]
     raise ValueError(f"no such compositor: {name}")
+
+
+# What a compositor is given beside the session's environment: KWin lets any client of the
+# session bus take screenshots, where a desktop asks first.
+COMPOSITOR_ENV = {"kwin_wayland": {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"}}
+# The compositors a session can take a screenshot of.
+SCREENSHOTS = ("weston", "kwin_wayland")
 
 
 class Failed(Exception):
@@ -99,6 +107,7 @@ class Session:
             os.mkdir(self.env["HOME"])
         self.started = []  # (name, process, whether it leads a process group)
         self.manager = None
+        self.compositor_name = None
 
     def __enter__(self):
         return self
@@ -229,7 +238,8 @@ class Session:
         the compositor alone is given beside the session's environment."""
         socket = "krestiki-noliki-" + name
         runtime = self.env["XDG_RUNTIME_DIR"]
-        compositor = self.start(name, compositor_command(name, socket, self.folder), env=env)
+        compositor = self.start(name, compositor_command(name, socket, self.folder),
+                                env=dict(COMPOSITOR_ENV.get(name, {}), **(env or {})))
         try:
             wait_for(f"{name}'s socket", lambda: os.path.exists(os.path.join(runtime, socket)),
                      timeout=20, process=compositor)
@@ -237,12 +247,19 @@ class Session:
             raise Failed(f"{failure}; it wrote: {self.output(name)}")
         self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
         self.env.pop("DISPLAY", None)
+        self.compositor_name = name
         return compositor
 
     def screenshot(self, path):
-        """The screen as a PNG file at path: the compositor's, under weston."""
+        """The screen as a PNG file at path, as the compositor shows it: weston's through
+        weston-screenshooter, KWin's through its D-Bus interface."""
+        if self.compositor_name not in SCREENSHOTS:
+            raise ValueError(f"no screenshot of {self.compositor_name or 'this session'}")
         # The compositor shows a frame a moment after the client has committed it.
         time.sleep(0.5)
+        if self.compositor_name == "kwin_wayland":
+            write_png(path, *kwin_screenshot(self.env["DBUS_SESSION_BUS_ADDRESS"]))
+            return
         runtime = self.env["XDG_RUNTIME_DIR"]
         for old in glob.glob(os.path.join(runtime, "wayland-screenshot*.png")):
             os.remove(old)
@@ -277,6 +294,60 @@ SESSION_BUS_CONFIG = """<busconfig>
   </policy>
 </busconfig>
 """
+
+
+def kwin_screenshot(address):
+    """KWin's whole workspace: its width, height and rows of RGB bytes. KWin writes the raw
+    image into a pipe after it has answered with the image's layout."""
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    read_end, write_end = os.pipe()
+    fds = Gio.UnixFDList.new()
+    fds.append(write_end)
+    os.close(write_end)
+    try:
+        reply, _ = bus.call_with_unix_fd_list_sync(
+            "org.kde.KWin.ScreenShot2", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
+            "CaptureWorkspace", GLib.Variant("(a{sv}h)", ({}, 0)), GLib.VariantType("(a{sv})"),
+            Gio.DBusCallFlags.NONE, 10000, fds, None)
+    except GLib.Error as error:
+        os.close(read_end)
+        raise Failed(f"KWin took no screenshot: {error.message}")
+    finally:
+        del fds  # the last copy of the write end: the pipe ends once KWin has written
+        bus.close_sync(None)
+    with os.fdopen(read_end, "rb") as pipe:
+        data = pipe.read()
+    layout = reply.unpack()[0]
+    width, height, stride = layout["width"], layout["height"], layout["stride"]
+    # QImage's formats: 32-bit words 0xAARRGGBB (RGB32, ARGB32 and its premultiplied form), or
+    # bytes R, G, B, A (RGBX8888, RGBA8888 and its premultiplied form).
+    order = {4: (2, 1, 0), 5: (2, 1, 0), 6: (2, 1, 0), 16: (0, 1, 2), 17: (0, 1, 2),
+             18: (0, 1, 2)}.get(layout["format"])
+    if order is None or len(data) < stride * height:
+        raise Failed(f"KWin's screenshot not understood: {layout}, {len(data)} bytes")
+    rows = []
+    for y in range(height):
+        line = data[y * stride:y * stride + width * 4]
+        rgb = bytearray(width * 3)
+        for to, at in enumerate(order):
+            rgb[to::3] = line[at::4]
+        rows.append(bytes(rgb))
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    """An 8-bit RGB PNG file of rows of RGB bytes."""
+    def chunk(kind, body):
+        return (len(body).to_bytes(4, "big") + kind + body +
+                zlib.crc32(kind + body).to_bytes(4, "big"))
+    header = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 2, 0, 0, 0])
+    with open(path, "wb") as png:
+        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                  chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows))) +
+                  chunk(b"IEND", b""))
 
 
 def end(process, group):

@@ -16,7 +16,8 @@ Usage: desktops_check.py GAME_BINARY DESKTOP
   KN_DESKTOP_SCREENSHOTS=DIR  also saves window and box as RELEASE-DESKTOP-window.png and
                               RELEASE-DESKTOP-box.png in DIR, where the desktop lets them be
                               taken (under X11 with ImageMagick's import; the
-                              compositor's screen under weston and KWin)
+                              compositor's screen under weston and KWin, and under
+                              GNOME's shell in mutter's stead)
 """
 import os
 import re
@@ -42,6 +43,9 @@ DESKTOPS = {
     "mutter-wayland": ("wayland", "mutter", GNOME),
     "kwin-wayland": ("wayland", "kwin_wayland", KDE),
 }
+# Where screenshots are asked for and the desktop's manager takes none, the one that does in
+# its stead: GNOME's shell, mutter with the shell in it, too heavy to install for every run.
+SHOOTS_INSTEAD = {"mutter": "gnome-shell"}
 XSETTINGS = "/usr/libexec/gsd-xsettings"
 # Blank room right of and below the controls: at most what a frame without side borders leaves
 # beside them in the outer width, and below them the form's widest margin, left of the board.
@@ -404,6 +408,8 @@ class ProtocolLog:
 
 def run_wayland(session, scenario, desktop, game):
     _, compositor, desktop_env = DESKTOPS[desktop]
+    if SHOTS:
+        compositor = SHOOTS_INSTEAD.get(compositor, compositor)
     session.session_bus(services=["org.a11y.Bus"])
     session.accessibility_bus()
     session.compositor(compositor)

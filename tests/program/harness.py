@@ -42,6 +42,10 @@ def compositor_command(name, socket, folder):
     if name == "mutter":
         return ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
                 f"{width}x{height}", f"--wayland-display={socket}"]
+    if name == "gnome-shell":
+        # mutter with GNOME's shell in it: the one to give screenshots.
+        return ["gnome-shell", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+                f"{width}x{height}", f"--wayland-display={socket}"]
     if name == "kwin_wayland":
         # Debian 12's kwin_wayland carries a file capability (cap_sys_resource) that a sandbox
         # may refuse to grant: a copy without it runs the same.
@@ -56,7 +60,12 @@ def compositor_command(name, socket, folder):
 # session bus take screenshots, where a desktop asks first.
 COMPOSITOR_ENV = {"kwin_wayland": {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"}}
 # The compositors a session can take a screenshot of.
-SCREENSHOTS = ("weston", "kwin_wayland")
+SCREENSHOTS = ("weston", "kwin_wayland", "gnome-shell")
+# GNOME's shell, as a session's own settings would have it: no notification over the windows
+# (it tells root that root is logged in).
+GNOME_SHELL_SETTINGS = """[org/gnome/desktop/notifications]
+show-banners=false
+"""
 
 
 class Failed(Exception):
@@ -238,8 +247,11 @@ class Session:
         the compositor alone is given beside the session's environment."""
         socket = "krestiki-noliki-" + name
         runtime = self.env["XDG_RUNTIME_DIR"]
+        own = dict(COMPOSITOR_ENV.get(name, {}))
+        if name == "gnome-shell":
+            own.update(self.gnome_shell_env())
         compositor = self.start(name, compositor_command(name, socket, self.folder),
-                                env=dict(COMPOSITOR_ENV.get(name, {}), **(env or {})))
+                                env=dict(own, **(env or {})))
         try:
             wait_for(f"{name}'s socket", lambda: os.path.exists(os.path.join(runtime, socket)),
                      timeout=20, process=compositor)
@@ -250,15 +262,37 @@ class Session:
         self.compositor_name = name
         return compositor
 
+    def gnome_shell_env(self):
+        """What GNOME's shell needs beside a session's environment: a system bus, of its own,
+        for it ends where it finds none; its settings in a file."""
+        with open(self.path("system-bus.conf"), "w") as conf:
+            conf.write(SYSTEM_BUS_CONFIG.format(runtime=self.env["XDG_RUNTIME_DIR"]))
+        bus = self.start("system-bus", ["dbus-daemon", f"--config-file={conf.name}", "--nofork",
+                                        "--print-address=1"],
+                         stdout=subprocess.PIPE, stderr=open(self.path("system-bus.log"), "w"),
+                         text=True, group=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failed(f"dbus-daemon did not start; it wrote: {self.output('system-bus')}")
+        config = self.path("gnome-shell-config")
+        os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+        with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
+            keyfile.write(GNOME_SHELL_SETTINGS)
+        return {"DBUS_SYSTEM_BUS_ADDRESS": address, "GSETTINGS_BACKEND": "keyfile",
+                "XDG_CONFIG_HOME": config}
+
     def screenshot(self, path):
         """The screen as a PNG file at path, as the compositor shows it: weston's through
-        weston-screenshooter, KWin's through its D-Bus interface."""
+        weston-screenshooter, KWin's and GNOME's shell's through their D-Bus interfaces."""
         if self.compositor_name not in SCREENSHOTS:
             raise ValueError(f"no screenshot of {self.compositor_name or 'this session'}")
         # The compositor shows a frame a moment after the client has committed it.
         time.sleep(0.5)
         if self.compositor_name == "kwin_wayland":
             write_png(path, *kwin_screenshot(self.env["DBUS_SESSION_BUS_ADDRESS"]))
+            return
+        if self.compositor_name == "gnome-shell":
+            gnome_shell_screenshot(self.env["DBUS_SESSION_BUS_ADDRESS"], path)
             return
         runtime = self.env["XDG_RUNTIME_DIR"]
         for old in glob.glob(os.path.join(runtime, "wayland-screenshot*.png")):
@@ -296,13 +330,46 @@ SESSION_BUS_CONFIG = """<busconfig>
 """
 
 
+def session_bus_connection(address):
+    from gi.repository import Gio
+    return Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+
+def gnome_shell_screenshot(address, path):
+    """GNOME's shell's screen as a PNG file at path, its overview put away first: the shell
+    starts in it. The shell takes screenshots for GNOME's own tool alone, known by its name."""
+    from gi.repository import GLib
+    bus = session_bus_connection(address)
+
+    def call(destination, object_path, interface, method, signature, *arguments):
+        return bus.call_sync(destination, object_path, interface, method,
+                             GLib.Variant(signature, arguments), None, 0, 10000, None).unpack()
+    try:
+        properties = ("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties")
+        call(*properties, "Set", "(ssv)", "org.gnome.Shell", "OverviewActive",
+             GLib.Variant("b", False))
+        wait_for("GNOME's shell to leave its overview", lambda: not call(
+            *properties, "Get", "(ss)", "org.gnome.Shell", "OverviewActive")[0])
+        time.sleep(0.5)  # the overview's animation
+        call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+             "RequestName", "(su)", "org.gnome.Screenshot", 4)
+        done, _ = call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
+                       "org.gnome.Shell.Screenshot", "Screenshot", "(bbs)", False, False, path)
+    except GLib.Error as error:
+        raise Failed(f"GNOME's shell took no screenshot: {error.message}")
+    finally:
+        bus.close_sync(None)
+    if not done:
+        raise Failed("GNOME's shell took no screenshot")
+
+
 def kwin_screenshot(address):
     """KWin's whole workspace: its width, height and rows of RGB bytes. KWin writes the raw
     image into a pipe after it has answered with the image's layout."""
     from gi.repository import Gio, GLib
-    bus = Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    bus = session_bus_connection(address)
     read_end, write_end = os.pipe()
     fds = Gio.UnixFDList.new()
     fds.append(write_end)
@@ -348,6 +415,20 @@ def write_png(path, width, height, rows):
         png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
                   chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows))) +
                   chunk(b"IEND", b""))
+
+
+# A system bus for a compositor that wants one, apart from the machine's.
+SYSTEM_BUS_CONFIG = """<busconfig>
+  <type>system</type>
+  <listen>unix:tmpdir={runtime}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
 
 
 def end(process, group):

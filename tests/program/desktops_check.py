@@ -187,13 +187,15 @@ def found_frame(rows, width, window=None):
     run's colour. window: for a box's frame, the rows of the screenshot of its window alone and
     the frame found there. The box's frame has the colour its window's has, where a shadow over
     the window leaves runs of other colours as wide; a run as wide in the window's title bar,
-    between its buttons, is there before the box."""
+    between its buttons, is there before the box. A run of the colour of the screen's corner is
+    the backdrop's or a panel's."""
+    corner = rows[0][0]
     for y, pixels in enumerate(rows):
         run = 1
         for i in range(1, len(pixels)):
             run = run + 1 if pixels[i] == pixels[i - 1] else 1
             if width - 8 <= run and (i + 1 == len(pixels) or pixels[i + 1] != pixels[i]):
-                if run > width:
+                if run > width or pixels[i] == corner:
                     continue
                 if window is not None:
                     before, (_, _, colour) = window

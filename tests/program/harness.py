@@ -61,10 +61,17 @@ def compositor_command(name, socket, folder):
 COMPOSITOR_ENV = {"kwin_wayland": {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"}}
 # The compositors a session can take a screenshot of.
 SCREENSHOTS = ("weston", "kwin_wayland", "gnome-shell")
-# GNOME's shell, as a session's own settings would have it: no notification over the windows
-# (it tells root that root is logged in).
+# GNOME's shell, as a session's own settings could have it: no notification over the windows
+# (it tells root that root is logged in), and a backdrop of one colour, where a wallpaper's
+# runs of a colour could pass for a title bar.
 GNOME_SHELL_SETTINGS = """[org/gnome/desktop/notifications]
 show-banners=false
+
+[org/gnome/desktop/background]
+picture-uri=''
+picture-uri-dark=''
+color-shading-type='solid'
+primary-color='#000000'
 """
 
 

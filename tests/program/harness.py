@@ -32,8 +32,9 @@ WINDOW_MANAGERS = {"openbox": ["openbox", "--sm-disable"], "xfwm4": ["xfwm4", "-
 SCREEN = (1024, 768)
 
 
-def compositor_command(name, socket, folder):
-    """A headless Wayland compositor of one screen, listening on socket."""
+def compositor_command(name, socket, folder, display):
+    """A headless Wayland compositor of one screen, listening on socket; display: the session's
+    X server, for the compositor that shows its screen there."""
     width, height = SCREEN
     if name == "weston":
         # Pixels are drawn; --debug lets weston-screenshooter take them.
@@ -51,14 +52,14 @@ def compositor_command(name, socket, folder):
         # may refuse to grant: a copy without it runs the same.
         copy = os.path.join(folder, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", copy)
-        return [copy, "--virtual", "--width", str(width), "--height", str(height), "--socket",
-                socket, "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"]
+        # Its screen a window on the X server, where its pixels can be read: KWin 6 takes a
+        # screenshot only where it composes with OpenGL, which its virtual screen does only on
+        # a GPU's render node.
+        return [copy, f"--x11-display={display}", "--width", str(width), "--height",
+                str(height), "--socket", socket, "--no-lockscreen", "--no-global-shortcuts",
+                "--no-kactivities"]
     raise ValueError(f"no such compositor: {name}")
 
-
-# What a compositor is given beside the session's environment: KWin lets any client of the
-# session bus take screenshots, where a desktop asks first.
-COMPOSITOR_ENV = {"kwin_wayland": {"KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1"}}
 # The compositors a session can take a screenshot of.
 SCREENSHOTS = ("weston", "kwin_wayland", "gnome-shell")
 # GNOME's shell, as a session's own settings could have it: no notification over the windows
@@ -124,6 +125,7 @@ class Session:
         self.started = []  # (name, process, whether it leads a process group)
         self.manager = None
         self.compositor_name = None
+        self.screen = None  # the X server a compositor shows its screen on
 
     def __enter__(self):
         return self
@@ -254,10 +256,11 @@ class Session:
         the compositor alone is given beside the session's environment."""
         socket = "krestiki-noliki-" + name
         runtime = self.env["XDG_RUNTIME_DIR"]
-        own = dict(COMPOSITOR_ENV.get(name, {}))
-        if name == "gnome-shell":
-            own.update(self.gnome_shell_env())
-        compositor = self.start(name, compositor_command(name, socket, self.folder),
+        if name == "kwin_wayland" and "DISPLAY" not in self.env:
+            self.x_server()
+        self.screen = self.env.get("DISPLAY")
+        own = self.gnome_shell_env() if name == "gnome-shell" else {}
+        compositor = self.start(name, compositor_command(name, socket, self.folder, self.screen),
                                 env=dict(own, **(env or {})))
         try:
             wait_for(f"{name}'s socket", lambda: os.path.exists(os.path.join(runtime, socket)),
@@ -290,13 +293,14 @@ class Session:
 
     def screenshot(self, path):
         """The screen as a PNG file at path, as the compositor shows it: weston's through
-        weston-screenshooter, KWin's and GNOME's shell's through their D-Bus interfaces."""
+        weston-screenshooter, KWin's from its window on the X server, GNOME's shell's through
+        its D-Bus interface."""
         if self.compositor_name not in SCREENSHOTS:
             raise ValueError(f"no screenshot of {self.compositor_name or 'this session'}")
         # The compositor shows a frame a moment after the client has committed it.
         time.sleep(0.5)
         if self.compositor_name == "kwin_wayland":
-            write_png(path, *kwin_screenshot(self.env["DBUS_SESSION_BUS_ADDRESS"]))
+            write_png(path, *x_screenshot(self.screen))
             return
         if self.compositor_name == "gnome-shell":
             gnome_shell_screenshot(self.env["DBUS_SESSION_BUS_ADDRESS"], path)
@@ -337,18 +341,13 @@ SESSION_BUS_CONFIG = """<busconfig>
 """
 
 
-def session_bus_connection(address):
-    from gi.repository import Gio
-    return Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
-        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-
-
 def gnome_shell_screenshot(address, path):
     """GNOME's shell's screen as a PNG file at path, its overview put away first: the shell
     starts in it. The shell takes screenshots for GNOME's own tool alone, known by its name."""
-    from gi.repository import GLib
-    bus = session_bus_connection(address)
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
 
     def call(destination, object_path, interface, method, signature, *arguments):
         return bus.call_sync(destination, object_path, interface, method,
@@ -372,41 +371,21 @@ def gnome_shell_screenshot(address, path):
         raise Failed("GNOME's shell took no screenshot")
 
 
-def kwin_screenshot(address):
-    """KWin's whole workspace: its width, height and rows of RGB bytes. KWin writes the raw
-    image into a pipe after it has answered with the image's layout."""
-    from gi.repository import Gio, GLib
-    bus = session_bus_connection(address)
-    read_end, write_end = os.pipe()
-    fds = Gio.UnixFDList.new()
-    fds.append(write_end)
-    os.close(write_end)
+def x_screenshot(display):
+    """The root window of an X server: its width, height and rows of RGB bytes."""
+    from Xlib import X, display as xdisplay
+    x = xdisplay.Display(display)
     try:
-        reply, _ = bus.call_with_unix_fd_list_sync(
-            "org.kde.KWin.ScreenShot2", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2",
-            "CaptureWorkspace", GLib.Variant("(a{sv}h)", ({}, 0)), GLib.VariantType("(a{sv})"),
-            Gio.DBusCallFlags.NONE, 10000, fds, None)
-    except GLib.Error as error:
-        os.close(read_end)
-        raise Failed(f"KWin took no screenshot: {error.message}")
+        screen = x.screen()
+        width, height = screen.width_in_pixels, screen.height_in_pixels
+        data = screen.root.get_image(0, 0, width, height, X.ZPixmap, 0xffffffff).data
     finally:
-        del fds  # the last copy of the write end: the pipe ends once KWin has written
-        bus.close_sync(None)
-    with os.fdopen(read_end, "rb") as pipe:
-        data = pipe.read()
-    layout = reply.unpack()[0]
-    width, height, stride = layout["width"], layout["height"], layout["stride"]
-    # QImage's formats: 32-bit words 0xAARRGGBB (RGB32, ARGB32 and its premultiplied form), or
-    # bytes R, G, B, A (RGBX8888, RGBA8888 and its premultiplied form).
-    order = {4: (2, 1, 0), 5: (2, 1, 0), 6: (2, 1, 0), 16: (0, 1, 2), 17: (0, 1, 2),
-             18: (0, 1, 2)}.get(layout["format"])
-    if order is None or len(data) < stride * height:
-        raise Failed(f"KWin's screenshot not understood: {layout}, {len(data)} bytes")
+        x.close()
     rows = []
     for y in range(height):
-        line = data[y * stride:y * stride + width * 4]
+        line = data[y * width * 4:(y + 1) * width * 4]  # B, G, R and a pad byte
         rgb = bytearray(width * 3)
-        for to, at in enumerate(order):
+        for to, at in enumerate((2, 1, 0)):
             rgb[to::3] = line[at::4]
         rows.append(bytes(rgb))
     return width, height, rows

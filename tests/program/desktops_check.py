@@ -468,7 +468,7 @@ def run_wayland(session, scenario, desktop, game):
                         f"the box's title {box_title} px wide as drawn, the window's {title} px")
     else:
         print(f"  the box's title not seen: {desktop}, headless, shows no plain client its "
-              "pixels")
+              "pixels (GNOME's shell does in its stead, with KN_DESKTOP_SCREENSHOTS)")
     return verdicts.failed
 
 

@@ -60,6 +60,7 @@ def compositor_command(name, socket, folder, display):
                 "--no-kactivities"]
     raise ValueError(f"no such compositor: {name}")
 
+
 # The compositors a session can take a screenshot of.
 SCREENSHOTS = ("weston", "kwin_wayland", "gnome-shell")
 # GNOME's shell, as a session's own settings could have it: no notification over the windows

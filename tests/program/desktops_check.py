@@ -15,7 +15,9 @@ Usage: desktops_check.py GAME_BINARY DESKTOP
   DESKTOP is one of: openbox xfwm4 mutter-x11 kwin-x11 weston mutter-wayland kwin-wayland
   KN_DESKTOP_SCREENSHOTS=DIR  also saves window and box as RELEASE-DESKTOP-window.png and
                               RELEASE-DESKTOP-box.png in DIR, where the desktop lets them be
-                              taken (under X11 with ImageMagick's import)
+                              taken (under X11 with ImageMagick's import; the
+                              compositor's screen under weston and KWin, and under
+                              GNOME's shell in mutter's stead)
 """
 import os
 import re
@@ -25,7 +27,7 @@ import sys
 import time
 import zlib
 
-from harness import Failed, Session, main, wait_for
+from harness import SCREENSHOTS, Failed, Session, main, wait_for
 from scenario import Scenario
 
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
@@ -41,6 +43,9 @@ DESKTOPS = {
     "mutter-wayland": ("wayland", "mutter", GNOME),
     "kwin-wayland": ("wayland", "kwin_wayland", KDE),
 }
+# Where screenshots are asked for and the desktop's manager takes none, the one that does in
+# its stead: GNOME's shell, mutter with the shell in it, too heavy to install for every run.
+SHOOTS_INSTEAD = {"mutter": "gnome-shell"}
 XSETTINGS = "/usr/libexec/gsd-xsettings"
 # Blank room right of and below the controls: at most what a frame without side borders leaves
 # beside them in the outer width, and below them the form's widest margin, left of the board.
@@ -118,6 +123,8 @@ def title_width(rows):
     """The width of the widest run of drawn columns in a title bar, given as rows of pixels, with
     gaps of up to 6 pixels: the title's, beside the narrower icon and buttons. A pixel is drawn
     where it stands out from the colour most of its row has."""
+    if not rows:
+        return 0
     drawn = [False] * len(rows[0])
     for pixels in rows:
         background = max(set(pixels), key=pixels.count)
@@ -174,18 +181,47 @@ def png_rows(path):
     return rows
 
 
-def found_title_bar(rows, width, top):
-    """Where a decoration drawn by Qt is on a screenshot: the topmost row that holds a run of one
-    colour as wide as the window, give or take its rounded corners; the rows of its title bar."""
-    for y, pixels in enumerate(rows[:-top]):
+def found_frame(rows, width, window=None):
+    """Where a window's frame is on a screenshot: the topmost row that holds a run of one colour
+    as wide as the window, give or take its rounded corners; that row, the frame's left and the
+    run's colour. window: for a box's frame, the rows of the screenshot of its window alone and
+    the frame found there. The box's frame has the colour its window's has, where a shadow over
+    the window leaves runs of other colours as wide; a run as wide in the window's title bar,
+    between its buttons, is there before the box. A run of the colour of the screen's corner is
+    the backdrop's or a panel's."""
+    corner = rows[0][0]
+    for y, pixels in enumerate(rows):
         run = 1
         for i in range(1, len(pixels)):
             run = run + 1 if pixels[i] == pixels[i - 1] else 1
             if width - 8 <= run and (i + 1 == len(pixels) or pixels[i + 1] != pixels[i]):
-                if run <= width:
-                    left = i + 1 - run - (width - run) // 2
-                    return [r[max(left, 0):left + width] for r in rows[y + 2:y + top - 2]]
+                if run > width or pixels[i] == corner:
+                    continue
+                if window is not None:
+                    before, (_, _, colour) = window
+                    start = i + 1 - run
+                    if pixels[i] != colour or before[y][start:i + 1] == pixels[start:i + 1]:
+                        continue
+                return y, i + 1 - run - (width - run) // 2, pixels[i]
     return None
+
+
+def frame_top(rows, frame, width, client_height):
+    """How far below the top row of the window's frame its client starts, where the compositor
+    draws the frame and tells nothing of it: the window alone on the screen, its frame ends at
+    the last row that is not all the screen's backdrop, a border below its client."""
+    y, left, _ = frame
+    backdrop = rows[0][0]
+    bottom = max(row for row in range(y, len(rows))
+                 if any(pixel != backdrop for pixel in rows[row][max(left, 0):left + width]))
+    return bottom - client_height - y
+
+
+def title_bar(rows, frame, width, top):
+    """The rows of a window's title bar on a screenshot, inside its frame's edges, where top is
+    how far below the frame's top row the client starts."""
+    y, left, _ = frame
+    return [r[max(left, 0):left + width] for r in rows[y + 2:y + top - 2]]
 
 
 # X11 -------------------------------------------------------------------------------------------
@@ -374,6 +410,8 @@ class ProtocolLog:
 
 def run_wayland(session, scenario, desktop, game):
     _, compositor, desktop_env = DESKTOPS[desktop]
+    if SHOTS:
+        compositor = SHOOTS_INSTEAD.get(compositor, compositor)
     session.session_bus(services=["org.a11y.Bus"])
     session.accessibility_bus()
     session.compositor(compositor)
@@ -405,8 +443,14 @@ def run_wayland(session, scenario, desktop, game):
                         f"outer size {width}x{height} from the first, wanted "
                         f"{wanted[0]}x{wanted[1]}")
     check_client(verdicts, accessible, client)
-    top = height - client[3] - 3  # about the title bar's height, less a border
-    title_bar = title_bar_shown(session, desktop, "window", width, top)
+    shown = session.compositor_name in SCREENSHOTS
+    if shown:
+        shot = screenshot_rows(session, desktop, "window")
+        frame = found_frame(shot, width)
+        if frame and log.compositor_draws_frame():
+            top = frame_top(shot, frame, width, client[3])
+        else:
+            top = height - client[3] - 3  # about the title bar's height, less a border
     win(scenario, app, accessible)
     wait_for("the message box's toplevel", lambda: len(log.toplevels()) > 1, process=process)
     wait_for("the message box's window geometry", lambda: log.geometries(1), process=process)
@@ -414,28 +458,28 @@ def run_wayland(session, scenario, desktop, game):
     verdicts.expect(parent == log.toplevels()[0][1],
                     f"the box names the window as its parent, for the compositor to place it "
                     f"over it (xdg_toplevel {parent})")
-    box_bar = title_bar_shown(session, desktop, "box", log.geometries(1)[-1][2], top)
-    if title_bar and box_bar:
-        title, box_title = title_width(title_bar), title_width(box_bar)
+    if shown:
+        box_shot, box_width = screenshot_rows(session, desktop, "box"), log.geometries(1)[-1][2]
+        box_frame = found_frame(box_shot, box_width, (shot, frame)) if frame else None
+        title = title_width(title_bar(shot, frame, width, top)) if frame else 0
+        box_title = title_width(title_bar(box_shot, box_frame, box_width, top)) \
+            if box_frame else 0
         verdicts.expect(title > 0 and box_title >= title - 2,
                         f"the box's title {box_title} px wide as drawn, the window's {title} px")
     else:
         print(f"  the box's title not seen: {desktop}, headless, shows no plain client its "
-              "pixels")
+              "pixels (GNOME's shell does in its stead, with KN_DESKTOP_SCREENSHOTS)")
     return verdicts.failed
 
 
-def title_bar_shown(session, desktop, what, width, top):
-    """The rows of the title bar, width wide, that Qt draws under weston, from a screenshot;
-    None under the compositors that show a plain client no pixels."""
-    if desktop != "weston":
-        return None
+def screenshot_rows(session, desktop, what):
+    """The rows of pixels of the screen, from the compositor's screenshot."""
     path = session.path(f"{what}.png")
     session.screenshot(path)
     if SHOTS:
         shutil.copy(path, shot_path(desktop, what))
         print(f"  saved {shot_path(desktop, what)}")
-    return found_title_bar(png_rows(path), width, top)
+    return png_rows(path)
 
 
 def check():

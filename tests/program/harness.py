@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 # X11 window managers, by name: openbox and xfwm4 as they run beside the game; mutter and KWin
 # replace whatever manages the screen, as their sessions start them.
@@ -33,8 +34,9 @@ WINDOW_MANAGERS = {"openbox": ["openbox", "--sm-disable"], "xfwm4": ["xfwm4", "-
 SCREEN = (1024, 768)
 
 
-def compositor_command(name, socket, folder):
-    """A headless Wayland compositor of one screen, listening on socket."""
+def compositor_command(name, socket, folder, display):
+    """A headless Wayland compositor of one screen, listening on socket; display: the session's
+    X server, for the compositor that shows its screen there."""
     width, height = SCREEN
     if name == "weston":
         # Pixels are drawn; --debug lets weston-screenshooter take them.
@@ -43,14 +45,38 @@ def compositor_command(name, socket, folder):
     if name == "mutter":
         return ["mutter", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
                 f"{width}x{height}", f"--wayland-display={socket}"]
+    if name == "gnome-shell":
+        # mutter with GNOME's shell in it: the one to give screenshots.
+        return ["gnome-shell", "--headless", "--wayland", "--no-x11", "--virtual-monitor",
+                f"{width}x{height}", f"--wayland-display={socket}"]
     if name == "kwin_wayland":
         # Debian 12's kwin_wayland carries a file capability (cap_sys_resource) that a sandbox
         # may refuse to grant: a copy without it runs the same.
         copy = os.path.join(folder, "kwin_wayland")
         shutil.copy(shutil.which("kwin_wayland") or "/usr/bin/kwin_wayland", copy)
-        return [copy, "--virtual", "--width", str(width), "--height", str(height), "--socket",
-                socket, "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"]
+        # Its screen a window on the X server, where its pixels can be read: KWin 6 takes a
+        # screenshot only where it composes with OpenGL, which its virtual screen does only on
+        # a GPU's render node.
+        return [copy, f"--x11-display={display}", "--width", str(width), "--height",
+                str(height), "--socket", socket, "--no-lockscreen", "--no-global-shortcuts",
+                "--no-kactivities"]
     raise ValueError(f"no such compositor: {name}")
+
+
+# The compositors a session can take a screenshot of.
+SCREENSHOTS = ("weston", "kwin_wayland", "gnome-shell")
+# GNOME's shell, as a session's own settings could have it: no notification over the windows
+# (it tells root that root is logged in), and a backdrop of one colour, where a wallpaper's
+# runs of a colour could pass for a title bar.
+GNOME_SHELL_SETTINGS = """[org/gnome/desktop/notifications]
+show-banners=false
+
+[org/gnome/desktop/background]
+picture-uri=''
+picture-uri-dark=''
+color-shading-type='solid'
+primary-color='#000000'
+"""
 
 
 class Failed(Exception):
@@ -101,6 +127,8 @@ class Session:
             os.mkdir(self.env["HOME"])
         self.started = []  # (name, process, whether it leads a process group)
         self.manager = None
+        self.compositor_name = None
+        self.screen = None  # the X server a compositor shows its screen on
 
     def __enter__(self):
         return self
@@ -240,7 +268,12 @@ class Session:
         the compositor alone is given beside the session's environment."""
         socket = "krestiki-noliki-" + name
         runtime = self.env["XDG_RUNTIME_DIR"]
-        compositor = self.start(name, compositor_command(name, socket, self.folder), env=env)
+        if name == "kwin_wayland" and "DISPLAY" not in self.env:
+            self.x_server()
+        self.screen = self.env.get("DISPLAY")
+        own = self.gnome_shell_env() if name == "gnome-shell" else {}
+        compositor = self.start(name, compositor_command(name, socket, self.folder, self.screen),
+                                env=dict(own, **(env or {})))
         try:
             wait_for(f"{name}'s socket", lambda: os.path.exists(os.path.join(runtime, socket)),
                      timeout=20, process=compositor)
@@ -248,12 +281,42 @@ class Session:
             raise Failed(f"{failure}; it wrote: {self.output(name)}")
         self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
         self.env.pop("DISPLAY", None)
+        self.compositor_name = name
         return compositor
 
+    def gnome_shell_env(self):
+        """What GNOME's shell needs beside a session's environment: a system bus, of its own,
+        for it ends where it finds none; its settings in a file."""
+        with open(self.path("system-bus.conf"), "w") as conf:
+            conf.write(SYSTEM_BUS_CONFIG.format(runtime=self.env["XDG_RUNTIME_DIR"]))
+        bus = self.start("system-bus", ["dbus-daemon", f"--config-file={conf.name}", "--nofork",
+                                        "--print-address=1"],
+                         stdout=subprocess.PIPE, stderr=open(self.path("system-bus.log"), "w"),
+                         text=True, group=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise Failed(f"dbus-daemon did not start; it wrote: {self.output('system-bus')}")
+        config = self.path("gnome-shell-config")
+        os.makedirs(os.path.join(config, "glib-2.0", "settings"))
+        with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
+            keyfile.write(GNOME_SHELL_SETTINGS)
+        return {"DBUS_SYSTEM_BUS_ADDRESS": address, "GSETTINGS_BACKEND": "keyfile",
+                "XDG_CONFIG_HOME": config}
+
     def screenshot(self, path):
-        """The screen as a PNG file at path: the compositor's, under weston."""
+        """The screen as a PNG file at path, as the compositor shows it: weston's through
+        weston-screenshooter, KWin's from its window on the X server, GNOME's shell's through
+        its D-Bus interface."""
+        if self.compositor_name not in SCREENSHOTS:
+            raise ValueError(f"no screenshot of {self.compositor_name or 'this session'}")
         # The compositor shows a frame a moment after the client has committed it.
         time.sleep(0.5)
+        if self.compositor_name == "kwin_wayland":
+            write_png(path, *x_screenshot(self.screen))
+            return
+        if self.compositor_name == "gnome-shell":
+            gnome_shell_screenshot(self.env["DBUS_SESSION_BUS_ADDRESS"], path)
+            return
         runtime = self.env["XDG_RUNTIME_DIR"]
         for old in glob.glob(os.path.join(runtime, "wayland-screenshot*.png")):
             os.remove(old)
@@ -308,6 +371,82 @@ SESSION_BUS_CONFIG = """<busconfig>
   <listen>unix:tmpdir={runtime}</listen>
   <auth>EXTERNAL</auth>
   <servicedir>{services}</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+def gnome_shell_screenshot(address, path):
+    """GNOME's shell's screen as a PNG file at path, its overview put away first: the shell
+    starts in it. The shell takes screenshots for GNOME's own tool alone, known by its name."""
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT |
+        Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+
+    def call(destination, object_path, interface, method, signature, *arguments):
+        return bus.call_sync(destination, object_path, interface, method,
+                             GLib.Variant(signature, arguments), None, 0, 10000, None).unpack()
+    try:
+        properties = ("org.gnome.Shell", "/org/gnome/Shell", "org.freedesktop.DBus.Properties")
+        call(*properties, "Set", "(ssv)", "org.gnome.Shell", "OverviewActive",
+             GLib.Variant("b", False))
+        wait_for("GNOME's shell to leave its overview", lambda: not call(
+            *properties, "Get", "(ss)", "org.gnome.Shell", "OverviewActive")[0])
+        time.sleep(0.5)  # the overview's animation
+        call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+             "RequestName", "(su)", "org.gnome.Screenshot", 4)
+        done, _ = call("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot",
+                       "org.gnome.Shell.Screenshot", "Screenshot", "(bbs)", False, False, path)
+    except GLib.Error as error:
+        raise Failed(f"GNOME's shell took no screenshot: {error.message}")
+    finally:
+        bus.close_sync(None)
+    if not done:
+        raise Failed("GNOME's shell took no screenshot")
+
+
+def x_screenshot(display):
+    """The root window of an X server: its width, height and rows of RGB bytes."""
+    from Xlib import X, display as xdisplay
+    x = xdisplay.Display(display)
+    try:
+        screen = x.screen()
+        width, height = screen.width_in_pixels, screen.height_in_pixels
+        data = screen.root.get_image(0, 0, width, height, X.ZPixmap, 0xffffffff).data
+    finally:
+        x.close()
+    rows = []
+    for y in range(height):
+        line = data[y * width * 4:(y + 1) * width * 4]  # B, G, R and a pad byte
+        rgb = bytearray(width * 3)
+        for to, at in enumerate((2, 1, 0)):
+            rgb[to::3] = line[at::4]
+        rows.append(bytes(rgb))
+    return width, height, rows
+
+
+def write_png(path, width, height, rows):
+    """An 8-bit RGB PNG file of rows of RGB bytes."""
+    def chunk(kind, body):
+        return (len(body).to_bytes(4, "big") + kind + body +
+                zlib.crc32(kind + body).to_bytes(4, "big"))
+    header = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 2, 0, 0, 0])
+    with open(path, "wb") as png:
+        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                  chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows))) +
+                  chunk(b"IEND", b""))
+
+
+# A system bus for a compositor that wants one, apart from the machine's.
+SYSTEM_BUS_CONFIG = """<busconfig>
+  <type>system</type>
+  <listen>unix:tmpdir={runtime}</listen>
+  <auth>EXTERNAL</auth>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>

@@ -86,7 +86,7 @@ bool TForm::event(QEvent *event) {
     const auto type = event->type();
     if (!OuterSizeApplied && !Frame.Awaiting() && isVisible() && windowHandle() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
-         type == QEvent::Show)) {
+         type == QEvent::Show || type == QEvent::ShowToParent)) {
         const bool wayland = QGuiApplication::platformName().startsWith(u"wayland"_s);
         const QMargins frame =
             windowHandle()->frameMargins() - (wayland ? DecorationShadow() : QMargins());
@@ -94,7 +94,9 @@ bool TForm::event(QEvent *event) {
             OuterSizeApplied = true;
             resize(Fitting(QSize(Outer.width() - frame.left() - frame.right(),
                                  Outer.height() - frame.top() - frame.bottom())));
-        } else if (wayland && !ClientSizeApplied && Client.isValid()) {
+        } else if (wayland && type != QEvent::Show && !ClientSizeApplied && Client.isValid()) {
+            // Not at Show, which comes before the window is shown on the compositor: only then
+            // does Qt choose whether it draws a decoration, and learn its widths.
             ClientSizeApplied = true;
             resize(Fitting(Client));
         }

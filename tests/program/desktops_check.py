@@ -15,19 +15,17 @@ Usage: desktops_check.py GAME_BINARY DESKTOP
   DESKTOP is one of: openbox xfwm4 mutter-x11 kwin-x11 weston mutter-wayland kwin-wayland
   KN_DESKTOP_SCREENSHOTS=DIR  also saves window and box as RELEASE-DESKTOP-window.png and
                               RELEASE-DESKTOP-box.png in DIR, where the desktop lets them be
-                              taken (under X11 with ImageMagick's import; the
-                              compositor's screen under weston and KWin, and under
-                              GNOME's shell in mutter's stead)
+                              taken (under X11, weston and KWin, and under GNOME's
+                              shell in mutter's stead)
 """
 import os
 import re
 import shutil
-import subprocess
 import sys
 import time
 import zlib
 
-from harness import SCREENSHOTS, Failed, Session, main, wait_for
+from harness import SCREENSHOTS, Failed, Session, main, wait_for, x_screenshot
 from scenario import Scenario
 
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
@@ -302,20 +300,16 @@ class X11:
     def title_bar(self, outer, top):
         """The rows of pixels of a frame's title bar, inside its top and bottom edges."""
         left, y, width, _ = outer
-        height = max(top - 4, 1)
-        data = self.x.screen().root.get_image(left, y + 2, width, height, self.X.ZPixmap,
-                                              0xffffffff).data
-        return [[tuple(data[(row * width + i) * 4:(row * width + i) * 4 + 3])
-                 for i in range(width)] for row in range(height)]
+        _, _, rows = x_screenshot(self.session.env["DISPLAY"],
+                                  (left, y + 2, width, max(top - 4, 1)))
+        return [[tuple(row[i:i + 3]) for i in range(0, len(row), 3)] for row in rows]
 
     def screenshot(self, desktop, what, rect):
         if not SHOTS:
             return
         x, y, w, h = rect
         path = shot_path(desktop, what)
-        subprocess.run(["import", "-window", "root", "-crop",
-                        f"{w + 40}x{h + 40}+{x - 20}+{y - 20}", "+repage", path],
-                       env=self.session.env, check=True)
+        self.session.screenshot(path, (x - 20, y - 20, w + 40, h + 40))
         print(f"  saved {path}")
 
 

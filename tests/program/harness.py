@@ -303,16 +303,20 @@ class Session:
         return {"DBUS_SYSTEM_BUS_ADDRESS": address, "GSETTINGS_BACKEND": "keyfile",
                 "XDG_CONFIG_HOME": config}
 
-    def screenshot(self, path):
-        """The screen as a PNG file at path, as the compositor shows it: weston's through
-        weston-screenshooter, KWin's from its window on the X server, GNOME's shell's through
-        its D-Bus interface."""
+    def screenshot(self, path, area=None):
+        """The screen as a PNG file at path, or the area (x, y, width, height) of it on an X
+        server: the X server's root window; under Wayland as the compositor shows it: weston's
+        through weston-screenshooter, KWin's from its window on the X server, GNOME's shell's
+        through its D-Bus interface."""
+        if self.compositor_name is None:
+            write_png(path, *x_screenshot(self.env["DISPLAY"], area))
+            return
         if self.compositor_name not in SCREENSHOTS:
-            raise ValueError(f"no screenshot of {self.compositor_name or 'this session'}")
+            raise ValueError(f"no screenshot of {self.compositor_name}")
         # The compositor shows a frame a moment after the client has committed it.
         time.sleep(0.5)
         if self.compositor_name == "kwin_wayland":
-            write_png(path, *x_screenshot(self.screen))
+            write_png(path, *x_screenshot(self.screen, area))
             return
         if self.compositor_name == "gnome-shell":
             gnome_shell_screenshot(self.env["DBUS_SESSION_BUS_ADDRESS"], path)
@@ -410,14 +414,19 @@ def gnome_shell_screenshot(address, path):
         raise Failed("GNOME's shell took no screenshot")
 
 
-def x_screenshot(display):
-    """The root window of an X server: its width, height and rows of RGB bytes."""
+def x_screenshot(display, area=None):
+    """The root window of an X server, or the area (x, y, width, height) of it that is on the
+    screen: its width, height and rows of RGB bytes."""
     from Xlib import X, display as xdisplay
     x = xdisplay.Display(display)
     try:
         screen = x.screen()
-        width, height = screen.width_in_pixels, screen.height_in_pixels
-        data = screen.root.get_image(0, 0, width, height, X.ZPixmap, 0xffffffff).data
+        left, top, width, height = area or (0, 0, screen.width_in_pixels,
+                                            screen.height_in_pixels)
+        left, top = max(left, 0), max(top, 0)
+        width = min(width, screen.width_in_pixels - left)
+        height = min(height, screen.height_in_pixels - top)
+        data = screen.root.get_image(left, top, width, height, X.ZPixmap, 0xffffffff).data
     finally:
         x.close()
     rows = []

@@ -62,25 +62,24 @@ def shoot():
         fx, fy, fw, fh = geometry(frame())
         print(f"frame at {fx},{fy}, {fw}x{fh}")
         # The frame of the window, a margin round it for a message box over it.
-        region = f"{fw + 20}x{fh + 20}+{fx - 10}+{fy - 10}"
+        region = (fx - 10, fy - 10, fw + 20, fh + 20)
 
         def capture(path):
-            subprocess.run(["import", "-window", "root", "-crop", region, "+repage", path],
-                           env=session.env, check=True)
+            session.screenshot(path, region)
 
-        shown = session.path("shown.rgb")
-        now = session.path("now.rgb")
+        shown = session.path("shown.png")
+        now = session.path("now.png")
 
         def changed():
-            capture("rgb:" + now)
+            capture(now)
             return not os.path.exists(shown) or not filecmp.cmp(now, shown, shallow=False)
 
         def settled():
             """Nothing drawn in the region for a while."""
-            before = session.path("before.rgb")
-            capture("rgb:" + before)
+            before = session.path("before.png")
+            capture(before)
             time.sleep(0.3)
-            capture("rgb:" + now)
+            capture(now)
             return filecmp.cmp(before, now, shallow=False)
 
         def shot(name):

@@ -213,19 +213,28 @@ class Session:
             for service in services:
                 os.symlink(f"/usr/share/dbus-1/services/{service}.service",
                            os.path.join(folder, f"{service}.service"))
-            with open(self.path("session-bus.conf"), "w") as conf:
-                conf.write(SESSION_BUS_CONFIG.format(runtime=self.env["XDG_RUNTIME_DIR"],
-                                                     services=folder))
-            config = [f"--config-file={self.path('session-bus.conf')}"]
-        bus = self.start("session-bus", ["dbus-daemon", *config, "--nofork",
-                                         "--print-address=1"],
-                         stdout=subprocess.PIPE, stderr=open(self.path("session-bus.log"), "w"),
+            config = [self.bus_config("session", f"<servicedir>{folder}</servicedir>")]
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus("session-bus", config)
+
+    def bus_config(self, kind, services=""):
+        """The option that gives dbus-daemon a bus of kind, session or system, of this session's
+        alone, with the services element given."""
+        path = self.path(f"{kind}-bus.conf")
+        with open(path, "w") as conf:
+            conf.write(BUS_CONFIG.format(kind=kind, runtime=self.env["XDG_RUNTIME_DIR"],
+                                         services=services))
+        return f"--config-file={path}"
+
+    def bus(self, name, options):
+        """A dbus-daemon, leading a process group, so that what it starts on demand ends with
+        it; its address."""
+        bus = self.start(name, ["dbus-daemon", *options, "--nofork", "--print-address=1"],
+                         stdout=subprocess.PIPE, stderr=open(self.path(name + ".log"), "w"),
                          text=True, group=True)
         address = bus.stdout.readline().strip()
         if not address:
-            raise Failed(f"dbus-daemon did not start; it wrote: {self.output('session-bus')}")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        return bus
+            raise Failed(f"dbus-daemon did not start; it wrote: {self.output(name)}")
+        return address
 
     def accessibility_bus(self):
         """The AT-SPI bus, started through the session bus, and the game's accessibility on
@@ -287,15 +296,7 @@ class Session:
     def gnome_shell_env(self):
         """What GNOME's shell needs beside a session's environment: a system bus, of its own,
         for it ends where it finds none; its settings in a file."""
-        with open(self.path("system-bus.conf"), "w") as conf:
-            conf.write(SYSTEM_BUS_CONFIG.format(runtime=self.env["XDG_RUNTIME_DIR"]))
-        bus = self.start("system-bus", ["dbus-daemon", f"--config-file={conf.name}", "--nofork",
-                                        "--print-address=1"],
-                         stdout=subprocess.PIPE, stderr=open(self.path("system-bus.log"), "w"),
-                         text=True, group=True)
-        address = bus.stdout.readline().strip()
-        if not address:
-            raise Failed(f"dbus-daemon did not start; it wrote: {self.output('system-bus')}")
+        address = self.bus("system-bus", [self.bus_config("system")])
         config = self.path("gnome-shell-config")
         os.makedirs(os.path.join(config, "glib-2.0", "settings"))
         with open(os.path.join(config, "glib-2.0", "settings", "keyfile"), "w") as keyfile:
@@ -369,12 +370,12 @@ def listener(address):
     return struct.unpack("3i", credentials)[0]
 
 
-# A session bus that starts only the services named, from a folder of links to them.
-SESSION_BUS_CONFIG = """<busconfig>
-  <type>session</type>
+# A bus apart from the machine's: a session's, or a system bus for a compositor that wants one.
+BUS_CONFIG = """<busconfig>
+  <type>{kind}</type>
   <listen>unix:tmpdir={runtime}</listen>
   <auth>EXTERNAL</auth>
-  <servicedir>{services}</servicedir>
+  {services}
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -449,20 +450,6 @@ def write_png(path, width, height, rows):
         png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
                   chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows))) +
                   chunk(b"IEND", b""))
-
-
-# A system bus for a compositor that wants one, apart from the machine's.
-SYSTEM_BUS_CONFIG = """<busconfig>
-  <type>system</type>
-  <listen>unix:tmpdir={runtime}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
 
 
 def end(process, group):

@@ -51,7 +51,7 @@ void TForm::setVisible(bool visible) {
 // The frame's widths come in the screen's own pixels, which at a higher density are finer than
 // the form's; the client area is placed inside the frame whose corner is the outer geometry's.
 // A window manager may answer with no frame before it has made one (mutter 48 does, and sets
-// the frame's widths after the map): those that it sets later still size the window.
+// the frame's widths after the map): those that it sets soon after still size the window.
 void TForm::ApplyFrameExtents(const QMargins &frame) {
     const qreal ratio = windowHandle()->devicePixelRatio();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
@@ -88,8 +88,8 @@ bool TForm::event(QEvent *event) {
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
          type == QEvent::Show || type == QEvent::ShowToParent)) {
         const bool wayland = QGuiApplication::platformName().startsWith(u"wayland"_s);
-        const QMargins frame =
-            windowHandle()->frameMargins() - (wayland ? DecorationShadow() : QMargins());
+        const QMargins frame = wayland ? WithoutShadow(windowHandle()->frameMargins())
+                                       : windowHandle()->frameMargins();
         if (!frame.isNull()) {
             OuterSizeApplied = true;
             resize(Fitting(QSize(Outer.width() - frame.left() - frame.right(),

@@ -21,6 +21,9 @@ namespace {
 // that answers, as they do, ends the wait at once; a cold start on a busy machine may take a
 // few frames' time.
 constexpr int WaitMs = 300;
+// How long widths set after the map still size the window: those that a window manager sets
+// as it frames the window come at once; later ones are the person's or the desktop's business.
+constexpr int FollowMs = 2000;
 
 xcb_connection_t *Connection() {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -52,10 +55,12 @@ std::vector<std::uint32_t> WindowProperty(xcb_connection_t *connection, xcb_wind
 
 TFrameExtents::TFrameExtents() {
     GiveUp.setSingleShot(true);
-    GiveUp.setInterval(WaitMs);
     // After a busy moment the timer may come before an answer that already waits unread: the
     // widths are read as they stand when the wait ends.
-    QObject::connect(&GiveUp, &QTimer::timeout, [this] { Answered(Told()); });
+    QObject::connect(&GiveUp, &QTimer::timeout, [this] {
+        Following = false;
+        Answered(Told());
+    });
 }
 
 TFrameExtents::~TFrameExtents() { StopAwaiting(); }
@@ -124,13 +129,13 @@ void TFrameExtents::Await(Answer answer) {
     Pending = std::move(answer);
     Following = false;
     qApp->installNativeEventFilter(this);
-    GiveUp.start();
+    GiveUp.start(WaitMs);
 }
 
 void TFrameExtents::Follow(Answer answer) {
     Await(std::move(answer));
     Following = true;
-    GiveUp.stop();
+    GiveUp.start(FollowMs);
 }
 
 void TFrameExtents::StopAwaiting() {
@@ -164,8 +169,12 @@ void TFrameExtents::Answered(const std::optional<QMargins> &frame) {
 
 // Qt loads the one decoration it draws with as a plugin of its own, which names it; of Qt's
 // decorations, Adwaita draws a shadow of 10 pixels round the window and counts it in the frame
-// margins, though the compositor is told the window's geometry without it.
-QMargins DecorationShadow() {
+// margins, though the compositor is told the window's geometry without it. A window drawn
+// without it, maximised say, has margins narrower than the shadow.
+QMargins WithoutShadow(const QMargins &frame) {
+    constexpr int shadow = 10;
+    if (std::min({frame.left(), frame.top(), frame.right(), frame.bottom()}) < shadow)
+        return frame;
     bool adwaita = false;
     dl_iterate_phdr(
         [](dl_phdr_info *info, std::size_t, void *found) {
@@ -175,5 +184,5 @@ QMargins DecorationShadow() {
             return 0;
         },
         &adwaita);
-    return adwaita ? QMargins(10, 10, 10, 10) : QMargins();
+    return adwaita ? frame - QMargins(shadow, shadow, shadow, shadow) : frame;
 }

@@ -11,7 +11,8 @@
 
 class QWidget;
 
-// The widths of a window's frame, told by an X11 window manager before the window is mapped.
+// The widths of a window's frame, told by an X11 window manager before the window is mapped,
+// or by some only after it.
 class TFrameExtents : private QAbstractNativeEventFilter {
 public:
     using Answer = std::function<void(const std::optional<QMargins> &)>;
@@ -29,9 +30,9 @@ public:
     // has not. A window manager that draws no frame sets them all to 0.
     std::optional<QMargins> Told() const;
 
-    // Calls the answer once, with the widths as soon as they are told, or with none after a
-    // while from a window manager that never tells them. Following, it calls the answer with
-    // every widths the window manager sets from then on, and never gives up.
+    // Calls the answer once, with the widths as soon as they are told, or after a while with
+    // whatever widths stand then: none from a window manager that never tells them. Following,
+    // it calls the answer with every widths the window manager sets for a while from then on.
     void Await(Answer answer);
     void Follow(Answer answer);
     bool Awaiting() const { return static_cast<bool>(Pending); }
@@ -48,6 +49,6 @@ private:
     QTimer GiveUp;
 };
 
-// The part of a Wayland window's frame margins, as Qt tells them, that Qt's own decoration
-// draws as an invisible shadow outside the frame a person sees; none where it draws none.
-QMargins DecorationShadow();
+// A Wayland window's frame margins, as Qt tells them, without the invisible shadow that Qt's
+// own decoration may draw outside the frame a person sees.
+QMargins WithoutShadow(const QMargins &frame);

@@ -70,18 +70,22 @@ def frame_sizes(x, root, session, game, scale):
 
 
 def client_size_after_map(x, session, game):
-    """The size of the game's window a while after it is mapped, under a window manager that
-    does not reparent it."""
+    """The size of the game's window once it has kept it for SETTLE seconds after its map,
+    under a window manager that does not reparent it."""
     process = session.start("game-told-late", [game])
     try:
         window = None
-        deadline = time.monotonic() + 10
+        end = time.monotonic() + 10
+        deadline = end
         for event in next_events(x, lambda: deadline):
             if process.poll() is not None:
                 raise Failed(f"the game ended with code {process.returncode}")
             if event.type == X.MapNotify and window is None:
                 window = event.window
-                deadline = min(deadline, time.monotonic() + SETTLE)
+            # A resize on a busy machine may come late: the wait starts anew after each.
+            if window is not None and event.type in (X.MapNotify, X.ConfigureNotify) and \
+                    event.window.id == window.id:
+                deadline = min(end, time.monotonic() + SETTLE)
         if window is None:
             raise Failed("the game's window was not mapped in 10 s")
         geometry = window.get_geometry()

@@ -263,7 +263,8 @@ class Session:
 
     def window_manager(self, name, *options):
         """An X11 window manager, once it manages the screen."""
-        self.manager = self.start(name, WINDOW_MANAGERS[name] + list(options))
+        # Leading a process group, so that what it starts ends with it (mutter 48's frames).
+        self.manager = self.start(name, WINDOW_MANAGERS[name] + list(options), group=True)
         try:
             wait_for(f"{name} to manage the screen", self.window_manager_running,
                      process=self.manager)
@@ -282,7 +283,7 @@ class Session:
         self.screen = self.env.get("DISPLAY")
         own = self.gnome_shell_env() if name == "gnome-shell" else {}
         compositor = self.start(name, compositor_command(name, socket, self.folder, self.screen),
-                                env=dict(own, **(env or {})))
+                                env=dict(own, **(env or {})), group=True)
         try:
             wait_for(f"{name}'s socket", lambda: os.path.exists(os.path.join(runtime, socket)),
                      timeout=20, process=compositor)

@@ -6,9 +6,11 @@
 #include <QRect>
 #include <QWidget>
 
-// A top-level form. OuterGeometry places and sizes the whole frame, title bar included;
-// ClientSize is the room inside it where the frame's widths cannot be known, as where a Wayland
-// compositor draws the frame. A button accelerator also answers its letter typed without Alt.
+// A top-level form. OuterGeometry places and sizes the whole frame, title bar included (where a
+// window manager tells the frame only after the map, the size alone: the window is not moved
+// once shown); ClientSize is the room inside it where the frame's widths cannot be known, as
+// where a Wayland compositor draws the frame. A button accelerator also answers its letter
+// typed without Alt.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect OuterGeometry READ OuterGeometry WRITE SetOuterGeometry)

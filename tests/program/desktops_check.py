@@ -19,7 +19,6 @@ Usage: desktops_check.py GAME_BINARY DESKTOP
                               shell in mutter's stead)
 """
 import os
-import re
 import shutil
 import sys
 import time
@@ -27,6 +26,7 @@ import zlib
 
 from harness import SCREENSHOTS, Failed, Session, main, wait_for, x_screenshot
 from scenario import Scenario
+from wayland_log import ProtocolLog
 
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
 KDE = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_DESKTOP": "KDE", "KDE_FULL_SESSION": "true"}
@@ -49,7 +49,6 @@ XSETTINGS = "/usr/libexec/gsd-xsettings"
 # beside them in the outer width, and below them the form's widest margin, left of the board.
 BANDS = (42, 32)
 SHOTS = os.environ.get("KN_DESKTOP_SCREENSHOTS")
-OBJECT = r"[@#](\d+)"  # an object in a protocol log, as libwayland before 1.23 and after name it
 
 
 class Verdicts:
@@ -369,38 +368,6 @@ def run_x11(session, scenario, desktop, game):
 
 
 # Wayland ---------------------------------------------------------------------------------------
-
-class ProtocolLog:
-    """What the game asked of the compositor, from its WAYLAND_DEBUG log."""
-
-    def __init__(self, path):
-        self.path = path
-
-    def text(self):
-        with open(self.path, encoding="utf-8", errors="replace") as log:
-            return log.read()
-
-    def toplevels(self):
-        """Each toplevel made, in order: its surface and its own number."""
-        return re.findall(rf"-> xdg_surface{OBJECT}\.get_toplevel\(new id xdg_toplevel{OBJECT}",
-                          self.text())
-
-    def geometries(self, toplevel):
-        surface = self.toplevels()[toplevel][0]
-        return [tuple(int(v) for v in found) for found in re.findall(
-            rf"-> xdg_surface[@#]{surface}\.set_window_geometry\((-?\d+), (-?\d+), (\d+), (\d+)\)",
-            self.text())]
-
-    def compositor_draws_frame(self):
-        """The compositor took the drawing of the frame on itself: server-side decoration."""
-        return bool(re.search(r"zxdg_toplevel_decoration_v1[@#]\d+\.configure\(2\)", self.text()))
-
-    def parent_of(self, toplevel):
-        own = self.toplevels()[toplevel][1]
-        found = re.search(rf"-> xdg_toplevel[@#]{own}\.set_parent\(xdg_toplevel{OBJECT}\)",
-                          self.text())
-        return found.group(1) if found else None
-
 
 def run_wayland(session, scenario, desktop, game):
     _, compositor, desktop_env = DESKTOPS[desktop]

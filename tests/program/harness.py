@@ -268,6 +268,7 @@ class Session:
         try:
             wait_for(f"{name} to manage the screen", self.window_manager_running,
                      process=self.manager)
+            await_frame_answer(self.env["DISPLAY"], name, self.manager)
         except Failed as failure:
             raise Failed(f"{failure}; it wrote: {self.output(name)}")
         return self.manager
@@ -414,6 +415,39 @@ def gnome_shell_screenshot(address, path):
         bus.close_sync(None)
     if not done:
         raise Failed("GNOME's shell took no screenshot")
+
+
+def await_frame_answer(display, name, process):
+    """Returns once the window manager, if it offers to tell a frame's widths before the map,
+    has told them for a window of its own. One that has named itself on the root may still be
+    starting, for as long as a cold font cache takes to fill, and drops the requests that come
+    meanwhile (openbox): the request is sent again each half second."""
+    from Xlib import X, Xatom, display as xdisplay
+    from Xlib.protocol import event
+    x = xdisplay.Display(display)
+    try:
+        root = x.screen().root
+        request = x.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
+        supported = root.get_full_property(x.intern_atom("_NET_SUPPORTED"), Xatom.ATOM)
+        if supported is None or request not in supported.value:
+            return
+        probe = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+        extents = x.intern_atom("_NET_FRAME_EXTENTS")
+        asked = [float("-inf")]
+
+        def told():
+            if probe.get_full_property(extents, Xatom.CARDINAL) is not None:
+                return True
+            if time.monotonic() - asked[0] >= 0.5:
+                root.send_event(event.ClientMessage(window=probe, client_type=request,
+                                                    data=(32, [0] * 5)),
+                                event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+                x.flush()
+                asked[0] = time.monotonic()
+            return False
+        wait_for(f"{name} to tell a frame's widths", told, timeout=30, process=process)
+    finally:
+        x.close()
 
 
 def x_screenshot(display, area=None):

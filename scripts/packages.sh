@@ -10,7 +10,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon x11-utils xfwm4 openbox)
 # gnome-shell, python3-gi: the desktops check's screenshots under mutter on Wayland, taken by
 # GNOME's shell.
-DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool gnome-shell
-    python3-gi)
+DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool python3-xlib
+    gnome-shell python3-gi)
 ROOT_PACKAGES=(mmdebstrap)
 PACKAGE_PACKAGES=("${ROOT_PACKAGES[@]}" dpkg-dev git)

@@ -417,14 +417,27 @@ def gnome_shell_screenshot(address, path):
         raise Failed("GNOME's shell took no screenshot")
 
 
+def python_xlib():
+    """The X client library of the checks that speak to the X server themselves."""
+    try:
+        import Xlib.display
+        import Xlib.protocol.event
+        import Xlib.X
+        import Xlib.Xatom
+    except ImportError:
+        raise Failed("python-xlib is missing: it comes with the Debian package python3-xlib "
+                     "(apt-get install python3-xlib)") from None
+    return Xlib
+
+
 def await_frame_answer(display, name, process):
     """Returns once the window manager, if it offers to tell a frame's widths before the map,
     has told them for a window of its own. One that has named itself on the root may still be
     starting, for as long as a cold font cache takes to fill, and drops the requests that come
     meanwhile (openbox): the request is sent again each half second."""
-    from Xlib import X, Xatom, display as xdisplay
-    from Xlib.protocol import event
-    x = xdisplay.Display(display)
+    Xlib = python_xlib()
+    X, Xatom, event = Xlib.X, Xlib.Xatom, Xlib.protocol.event
+    x = Xlib.display.Display(display)
     try:
         root = x.screen().root
         request = x.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
@@ -453,8 +466,9 @@ def await_frame_answer(display, name, process):
 def x_screenshot(display, area=None):
     """The root window of an X server, or the area (x, y, width, height) of it that is on the
     screen: its width, height and rows of RGB bytes."""
-    from Xlib import X, display as xdisplay
-    x = xdisplay.Display(display)
+    Xlib = python_xlib()
+    X = Xlib.X
+    x = Xlib.display.Display(display)
     try:
         screen = x.screen()
         left, top, width, height = area or (0, 0, screen.width_in_pixels,

@@ -8,9 +8,6 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
     orca openbox xdotool x11-utils python3-xlib clang-format shellcheck
     xfwm4 mutter gnome-settings-daemon kwin-x11 kwin-wayland kwin-style-breeze)
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon x11-utils xfwm4 openbox)
-# gnome-shell, python3-gi: the desktops check's screenshots under mutter on Wayland, taken by
-# GNOME's shell.
-DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool python3-xlib
-    gnome-shell python3-gi)
+DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool python3-xlib)
 ROOT_PACKAGES=(mmdebstrap)
 PACKAGE_PACKAGES=("${ROOT_PACKAGES[@]}" dpkg-dev git)

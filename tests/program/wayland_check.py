@@ -17,6 +17,7 @@ from harness import Failed, Session, main, wait_for
 from scenario import Scenario
 from wayland_log import ProtocolLog
 
+
 def check():
     game, app_id = sys.argv[1:]
     scenario = Scenario()

@@ -21,10 +21,9 @@ Usage: desktops_check.py GAME_BINARY DESKTOP
 import os
 import shutil
 import sys
-import time
 import zlib
 
-from harness import SCREENSHOTS, Failed, Session, main, wait_for, x_screenshot
+from harness import SCREENSHOTS, Failed, Session, main, wait_for, wait_for_steady, x_screenshot
 from scenario import Scenario
 from wayland_log import ProtocolLog
 
@@ -41,6 +40,8 @@ DESKTOPS = {
     "mutter-wayland": ("wayland", "mutter", GNOME),
     "kwin-wayland": ("wayland", "kwin_wayland", KDE),
 }
+# The X11 window managers that compose the screen as well.
+COMPOSITING = ("mutter", "kwin_x11")
 # Where screenshots are asked for and the desktop's manager takes none, the one that does in
 # its stead: GNOME's shell, mutter with the shell in it, too heavy to install for every run.
 SHOOTS_INSTEAD = {"mutter": "gnome-shell"}
@@ -74,19 +75,20 @@ def shot_path(desktop, what):
 # What AT-SPI tells -----------------------------------------------------------------------------
 
 def controls(window):
-    """The game's controls that show, each with its rectangle on the screen."""
+    """The game's controls that show, each as its name, role and rectangle on the screen, once
+    they hold still: the program learns where its window is a moment after the window manager
+    has put it there."""
     import pyatspi
     from atspi_driver import descendants
-    shown = []
-    for node in descendants(window):
-        if node.getRole() in (pyatspi.ROLE_FILLER, pyatspi.ROLE_SCROLL_PANE,
-                              pyatspi.ROLE_VIEWPORT):
-            continue
-        if not node.getState().contains(pyatspi.STATE_SHOWING):
-            continue
-        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        shown.append((node, (box.x, box.y, box.width, box.height)))
-    return shown
+
+    def shown():
+        return [(node.name or node.getRoleName(), node.getRole(), extents(node))
+                for node in descendants(window)
+                if node.getRole() not in (pyatspi.ROLE_FILLER, pyatspi.ROLE_SCROLL_PANE,
+                                          pyatspi.ROLE_VIEWPORT)
+                and node.getState().contains(pyatspi.STATE_SHOWING)]
+    return wait_for_steady("the controls' places on the accessibility bus", shown, apart=0.25,
+                           reads=3)
 
 
 def extents(node):
@@ -101,15 +103,15 @@ def check_client(verdicts, window, client):
     import pyatspi
     x, y, w, h = client
     shown = controls(window)
-    outside = [f"{node.name or node.getRoleName()} {r}" for node, r in shown
+    outside = [f"{name} {r}" for name, _, r in shown
                if r[0] < x or r[1] < y or r[0] + r[2] > x + w or r[1] + r[3] > y + h]
     verdicts.expect(shown and not outside, f"{len(shown)} controls inside the client area "
                     f"{client}" + (f", but not {', '.join(outside)}" if outside else ""))
-    bars = [node for node, _ in shown if node.getRole() == pyatspi.ROLE_SCROLL_BAR]
+    bars = [name for name, role, _ in shown if role == pyatspi.ROLE_SCROLL_BAR]
     verdicts.expect(not bars, "no scroll bar" if not bars else f"{len(bars)} scroll bars show")
     if shown:
-        right = x + w - max(r[0] + r[2] for _, r in shown)
-        bottom = y + h - max(r[1] + r[3] for _, r in shown)
+        right = x + w - max(r[0] + r[2] for _, _, r in shown)
+        bottom = y + h - max(r[1] + r[3] for _, _, r in shown)
         verdicts.expect(right <= BANDS[0] and bottom <= BANDS[1],
                         f"blank band {right} px right of the controls, {bottom} px below them")
 
@@ -141,10 +143,19 @@ def title_width(rows):
     return widest
 
 
-def png_rows(path):
-    """The rows of RGB pixels of an 8-bit, not interlaced PNG file, as weston writes them."""
-    with open(path, "rb") as png:
-        data = png.read()
+def drawn_title_width(what, title_bar):
+    """The width of the title in the rows that title_bar() reads, once they show one and hold
+    still for a few frames."""
+    def drawn():
+        rows = title_bar()
+        width = title_width(rows)
+        return (width, zlib.crc32(repr(rows).encode())) if width else None
+    return wait_for_steady(f"{what} to be drawn", drawn)[0]
+
+
+def png_rows(data):
+    """The rows of RGB pixels of an 8-bit, not interlaced PNG file's bytes, as weston writes
+    them."""
     chunks, at = {}, 8
     while at < len(data):
         length = int.from_bytes(data[at:at + 4], "big")
@@ -268,23 +279,14 @@ class X11:
     def settled(self, window):
         """The client rectangle and the frame, with the outer rectangle, once they have not
         changed for half a second."""
-        last = None
-
-        def unchanged():
-            nonlocal last
-            now = self.placed(window)
-            if now is not None and now == last:
-                return now
-            last = now
-            time.sleep(0.5)
-            return None
         try:
-            (x, y, w, h), (left, right, top, bottom) = wait_for(
-                "the window manager to place the window and leave it", unchanged, timeout=20)
+            (x, y, w, h), (left, right, top, bottom) = wait_for_steady(
+                "the window manager to place the window and leave it",
+                lambda: self.placed(window), apart=0.5, reads=2, timeout=20)
         except Failed as failure:
             state = window.get_full_property(self.atom("WM_STATE"), 0)
-            raise Failed(f"{failure}; last seen: client and frame {last}, WM_STATE "
-                         f"{state.value.tolist() if state else None}") from None
+            raise Failed(f"{failure}; WM_STATE {state.value.tolist() if state else None}") \
+                from None
         outer = (x - left, y - top, w + left + right, h + top + bottom)
         return (x, y, w, h), (left, right, top, bottom), outer
 
@@ -302,6 +304,19 @@ class X11:
         _, _, rows = x_screenshot(self.session.env["DISPLAY"],
                                   (left, y + 2, width, max(top - 4, 1)))
         return [[tuple(row[i:i + 3]) for i in range(0, len(row), 3)] for row in rows]
+
+    def active(self, window):
+        told = self.x.screen().root.get_full_property(self.atom("_NET_ACTIVE_WINDOW"),
+                                                      self.Xatom.WINDOW)
+        return told is not None and list(told.value[:1]) == [window.id]
+
+    def drawn_title(self, whose, window, outer, top):
+        """The width of the window's title as drawn in its frame's title bar, active, once the
+        window manager has drawn it there: an inactive title is drawn fainter, mutter draws its
+        frames on its own time, and KWin may draw one twice."""
+        wait_for(f"the window manager to make {whose} window active",
+                 lambda: self.active(window), timeout=20)
+        return drawn_title_width(f"{whose} title", lambda: self.title_bar(outer, top))
 
     def screenshot(self, desktop, what, rect):
         if not SHOTS:
@@ -327,7 +342,12 @@ def run_x11(session, scenario, desktop, game):
         owner = x11.atom("_XSETTINGS_S0")
         wait_for("gsd-xsettings to own the settings",
                  lambda: x11.x.get_selection_owner(owner) != x11.X.NONE, process=settings)
-    time.sleep(1)  # a compositing manager takes a moment more to be ready
+    if manager in COMPOSITING:
+        # Composing the screen a moment after it manages it; frames are drawn from then on.
+        composer = x11.atom("_NET_WM_CM_S0")
+        wait_for(f"{manager} to compose the screen",
+                 lambda: x11.x.get_selection_owner(composer) != x11.X.NONE,
+                 process=session.manager)
     process = session.start("game", [game])
     x11.pid = process.pid
     window = wait_for("the game's window", lambda: next(iter(x11.windows(scenario.title)), None),
@@ -344,14 +364,14 @@ def run_x11(session, scenario, desktop, game):
                                lambda: game_window(scenario.title), timeout=20, process=process)
     check_client(verdicts, accessible, (cx, cy, cw, ch))
     print(f"  maximise: {x11.maximise(window)} by the window manager")
-    title = title_width(x11.title_bar(outer, top))
+    title = x11.drawn_title("the game's", window, outer, top)
     x11.screenshot(desktop, "window", outer)
     win(scenario, app, accessible)
     boxes = wait_for("the message box's window", lambda: [w for w in x11.windows(scenario.title)
                                                           if w != window], process=process)
     _, (_, _, box_top, _), box_outer = x11.settled(boxes[0])
     # The window has room for the whole title: the box's shows no narrower.
-    box_title = title_width(x11.title_bar(box_outer, box_top))
+    box_title = x11.drawn_title("the box's", boxes[0], box_outer, box_top)
     verdicts.expect(title > 0 and box_title >= title - 2,
                     f"the box's title {box_title} px wide as drawn, the window's {title} px")
     centre = (box_outer[0] + box_outer[2] // 2, box_outer[1] + box_outer[3] // 2)
@@ -386,9 +406,10 @@ def run_wayland(session, scenario, desktop, game):
     from atspi_driver import game_window, win
     app, accessible = wait_for("the game on the accessibility bus",
                                lambda: game_window(scenario.title), timeout=20, process=process)
-    time.sleep(1)  # long enough for a late change of the geometry to show
-    geometries = log.geometries(0)
-    client = extents(accessible)
+    # Held for a second: long enough for a late change of the geometry to show.
+    geometries, client = wait_for_steady(
+        "the window's geometry, and its place on the accessibility bus",
+        lambda: (log.geometries(0), extents(accessible)), apart=0.5, reads=3, process=process)
     verdicts = Verdicts()
     _, _, width, height = geometries[-1]
     if log.compositor_draws_frame():
@@ -406,12 +427,16 @@ def run_wayland(session, scenario, desktop, game):
     check_client(verdicts, accessible, client)
     shown = session.compositor_name in SCREENSHOTS
     if shown:
-        shot = screenshot_rows(session, desktop, "window")
-        frame = found_frame(shot, width)
-        if frame and log.compositor_draws_frame():
-            top = frame_top(shot, frame, width, client[3])
-        else:
-            top = height - client[3] - 3  # about the title bar's height, less a border
+        def window_frame(rows):
+            found = found_frame(rows, width)
+            if not found:
+                return None
+            if log.compositor_draws_frame():
+                top = frame_top(rows, found, width, client[3])
+            else:
+                top = height - client[3] - 3  # about the title bar's height, less a border
+            return (found, top) if title_width(title_bar(rows, found, width, top)) else None
+        shot, (frame, top) = drawn_screen(session, desktop, "window", window_frame)
     win(scenario, app, accessible)
     wait_for("the message box's toplevel", lambda: len(log.toplevels()) > 1, process=process)
     wait_for("the message box's window geometry", lambda: log.geometries(1), process=process)
@@ -420,11 +445,14 @@ def run_wayland(session, scenario, desktop, game):
                     f"the box names the window as its parent, for the compositor to place it "
                     f"over it (xdg_toplevel {parent})")
     if shown:
-        box_shot, box_width = screenshot_rows(session, desktop, "box"), log.geometries(1)[-1][2]
-        box_frame = found_frame(box_shot, box_width, (shot, frame)) if frame else None
-        title = title_width(title_bar(shot, frame, width, top)) if frame else 0
-        box_title = title_width(title_bar(box_shot, box_frame, box_width, top)) \
-            if box_frame else 0
+        box_width = log.geometries(1)[-1][2]
+
+        def box_frame(rows):
+            found = found_frame(rows, box_width, (shot, frame))
+            return found if found and title_width(title_bar(rows, found, box_width, top)) else None
+        box_shot, found = drawn_screen(session, desktop, "box", box_frame)
+        title = title_width(title_bar(shot, frame, width, top))
+        box_title = title_width(title_bar(box_shot, found, box_width, top))
         verdicts.expect(title > 0 and box_title >= title - 2,
                         f"the box's title {box_title} px wide as drawn, the window's {title} px")
     else:
@@ -433,14 +461,30 @@ def run_wayland(session, scenario, desktop, game):
     return verdicts.failed
 
 
-def screenshot_rows(session, desktop, what):
-    """The rows of pixels of the screen, from the compositor's screenshot."""
+def drawn_screen(session, desktop, what, find):
+    """The rows of pixels of the screen, from the compositor's screenshots, and what find(rows)
+    sees on them, once it sees something and two screenshots in a row are the same: the
+    compositor shows a frame a moment after the client has committed it."""
     path = session.path(f"{what}.png")
-    session.screenshot(path)
+    seen = {}  # the last screenshot's bytes: its rows and what was found on them
+
+    def shown():
+        session.screenshot(path)
+        with open(path, "rb") as png:
+            data = png.read()
+        if data not in seen:
+            rows = png_rows(data)
+            seen.clear()
+            seen[data] = rows, find(rows)
+        found = seen[data][1]
+        return (found, zlib.crc32(data)) if found else None
+    found, _ = wait_for_steady(f"the {what} drawn on the screen", shown, apart=0, reads=2,
+                               timeout=20)
     if SHOTS:
         shutil.copy(path, shot_path(desktop, what))
         print(f"  saved {shot_path(desktop, what)}")
-    return png_rows(path)
+    (rows, _), = seen.values()
+    return rows, found
 
 
 def check():

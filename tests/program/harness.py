@@ -98,6 +98,27 @@ def wait_for(what, find, timeout=10, process=None):
         time.sleep(0.05)
 
 
+def wait_for_steady(what, read, apart=0.1, reads=4, timeout=10, process=None):
+    """What read() gives once it gives the same, and something, on reads reads in a row, apart
+    seconds from each other: for what is drawn or told in steps, such as a frame that a window
+    manager draws twice, or a place that the window manager and the program each tell. Fails,
+    naming what and the last reads, when it has not after timeout seconds."""
+    seen = []
+
+    def same():
+        seen.append(read())
+        del seen[:-reads]
+        if len(seen) == reads and seen[0] and all(one == seen[0] for one in seen):
+            return seen[0]
+        time.sleep(apart)
+        return None
+    try:
+        return wait_for(what, same, timeout=timeout, process=process)
+    except Failed as failure:
+        raise Failed(f"{failure}, the same on {reads} reads {apart} s apart; the last reads: "
+                     f"{seen}") from None
+
+
 def main(check):
     """Runs check() and turns a Failed into the check's failure with its reason."""
     try:

@@ -7,101 +7,152 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLoggingCategory>
 #include <QScrollArea>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// How long the first show waits for a window manager that says it tells the frame's size. One
+// that answers, as they do, ends the wait at once; a cold start on a busy machine may take a
+// few frames' time.
+constexpr int WaitMs = 300;
+// How long widths set after the map still size the window: those that a window manager sets
+// as it frames the window come at once; later ones are the person's or the desktop's business.
+constexpr int FollowMs = 2000;
+
+// What the first show decided, for QT_LOGGING_RULES="krestiki-noliki.first-show.debug=true".
+Q_LOGGING_CATEGORY(FirstShow, "krestiki-noliki.first-show", QtWarningMsg)
+
+} // namespace
+
 TForm::TForm(QWidget *parent) : QWidget(parent) {}
 
 void TForm::SetOuterGeometry(const QRect &outer) {
     Outer = outer;
-    OuterSizeApplied = false;
-    ClientSizeApplied = false;
     move(outer.topLeft());
     resize(outer.size());
     // Asked now, the window manager answers while the rest of the form is built.
     Frame.Ask(*this);
+    if (Frame.Asked())
+        Enter(TFirstShow::FrameAsked, "the window manager asked for the frame's widths");
+    else
+        Enter(TFirstShow::Learning, "nobody offers to tell the frame before the map");
 }
 
 void TForm::SetFontHeight(int pixels) { SetPixelHeight(*this, pixels); }
 
+void TForm::Enter(TFirstShow stage, const char *why, const QMargins &frame) {
+    static const char *const names[] = {"unplaced", "frame asked",  "awaiting", "following",
+                                        "learning", "client sized", "placed"};
+    Stage = stage;
+    if (frame.isNull())
+        qCDebug(FirstShow, "%s: %s", names[static_cast<int>(stage)], why);
+    else
+        qCDebug(FirstShow, "%s: %s, %d,%d,%d,%d wide", names[static_cast<int>(stage)], why,
+                frame.left(), frame.right(), frame.top(), frame.bottom());
+}
+
 void TForm::setVisible(bool visible) {
-    if (visible && Frame.Awaiting())
+    if (visible && Frame.Watching())
         return;
-    if (visible && Frame.Asked() && !OuterSizeApplied && !isVisible()) {
-        const std::optional<QMargins> frame = Frame.Told();
-        if (!frame) {
-            // Not told yet: the answer or, from a window manager that never tells, the wait's
-            // end shows the window.
-            Frame.Await([this](const std::optional<QMargins> &told) {
-                if (told)
-                    ApplyFrameExtents(*told);
+    if (visible && Stage == TFirstShow::FrameAsked && !isVisible()) {
+        if (const std::optional<QMargins> told = Frame.Told()) {
+            PlaceInFrame(*told);
+        } else {
+            // The answer or, from a window manager that never tells, the wait's end shows the
+            // window.
+            Enter(TFirstShow::Awaiting, "the frame's widths not told yet");
+            Frame.Watch(WaitMs, [this](const std::optional<QMargins> &frame, bool) {
+                Frame.StopWatching();
+                if (frame)
+                    PlaceInFrame(*frame);
+                else
+                    Enter(TFirstShow::Learning, "no widths told in the wait");
                 QWidget::setVisible(true);
             });
             return;
         }
-        ApplyFrameExtents(*frame);
     }
-    if (!visible)
-        Frame.StopAwaiting();
+    if (!visible && Frame.Watching()) {
+        Frame.StopWatching();
+        Enter(Stage == TFirstShow::Awaiting ? TFirstShow::FrameAsked : TFirstShow::Learning,
+              "hidden");
+    }
     QWidget::setVisible(visible);
+}
+
+// A window manager may answer with no frame before it has made one (mutter 48 does, and sets
+// the frame's widths after the map): those that it sets soon after still size the window.
+void TForm::PlaceInFrame(const QMargins &frame) {
+    if (!frame.isNull()) {
+        Enter(TFirstShow::Placed, "told before the map", frame);
+        setGeometry(InFrame(frame));
+        return;
+    }
+    Enter(TFirstShow::Following, "told no frame before the map");
+    setGeometry(InFrame(frame));
+    Frame.Watch(FollowMs, [this](const std::optional<QMargins> &frame, bool last) {
+        FollowFrame(frame, last);
+    });
+}
+
+// Once shown, the window keeps its place: the outer size alone is honoured.
+void TForm::FollowFrame(const std::optional<QMargins> &told, bool last) {
+    if (told && !told->isNull()) {
+        Frame.StopWatching();
+        Enter(TFirstShow::Placed, "told after the map", *told);
+        resize(InFrame(*told).size());
+    } else if (last) {
+        Enter(TFirstShow::Learning, "no frame told soon after the map");
+    }
 }
 
 // The frame's widths come in the screen's own pixels, which at a higher density are finer than
 // the form's; the client area is placed inside the frame whose corner is the outer geometry's.
-// A window manager may answer with no frame before it has made one (mutter 48 does, and sets
-// the frame's widths after the map): those that it sets soon after still size the window.
-void TForm::ApplyFrameExtents(const QMargins &frame) {
+QRect TForm::InFrame(const QMargins &frame) const {
     const qreal ratio = windowHandle()->devicePixelRatio();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
     const QSize outer = Outer.size() * ratio;
     const QSize client = Fitting(QSize(logical(outer.width() - frame.left() - frame.right()),
                                        logical(outer.height() - frame.top() - frame.bottom())));
-    if (OuterSizeApplied) {
-        resize(client);
-        return;
-    }
     const QPoint corner = Outer.topLeft() + QPoint(logical(frame.left()), logical(frame.top()));
-    setGeometry(QRect(corner, client));
-    if (!frame.isNull()) {
-        OuterSizeApplied = true;
-        return;
-    }
-    Frame.Follow([this](const std::optional<QMargins> &told) {
-        if (told && !told->isNull()) {
-            Frame.StopAwaiting();
-            OuterSizeApplied = true;
-            ApplyFrameExtents(*told);
-        }
-    });
+    return QRect(corner, client);
+}
+
+bool TForm::event(QEvent *event) {
+    const bool handled = QWidget::event(event);
+    if ((Stage == TFirstShow::Learning || Stage == TFirstShow::ClientSized) && isVisible() &&
+        windowHandle())
+        LearnFrame(event->type());
+    return handled;
 }
 
 // Where the window manager has not told the frame's widths before the window was mapped, Qt
 // learns them once it is; then the outer size can be honoured. Under Wayland they are Qt's own
 // decoration's, shadow and all, once Qt has made one; until then, and where the compositor draws
 // the frame, they are not known.
-bool TForm::event(QEvent *event) {
-    const bool handled = QWidget::event(event);
-    const auto type = event->type();
-    if (!OuterSizeApplied && !Frame.Awaiting() && isVisible() && windowHandle() &&
-        (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
-         type == QEvent::Show || type == QEvent::ShowToParent)) {
-        const bool wayland = QGuiApplication::platformName().startsWith(u"wayland"_s);
-        const QMargins frame = wayland ? WithoutShadow(windowHandle()->frameMargins())
-                                       : windowHandle()->frameMargins();
-        if (!frame.isNull()) {
-            OuterSizeApplied = true;
-            resize(Fitting(QSize(Outer.width() - frame.left() - frame.right(),
-                                 Outer.height() - frame.top() - frame.bottom())));
-        } else if (wayland && type != QEvent::Show && !ClientSizeApplied && Client.isValid()) {
-            // Not at Show, which comes before the window is shown on the compositor: only then
-            // does Qt choose whether it draws a decoration, and learn its widths.
-            ClientSizeApplied = true;
-            resize(Fitting(Client));
-        }
+void TForm::LearnFrame(QEvent::Type type) {
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose &&
+        type != QEvent::Show && type != QEvent::ShowToParent)
+        return;
+    const bool wayland = QGuiApplication::platformName().startsWith(u"wayland"_s);
+    const QMargins frame =
+        wayland ? WithoutShadow(windowHandle()->frameMargins()) : windowHandle()->frameMargins();
+    if (!frame.isNull()) {
+        // Entered first: the resize comes back here as an event of its own.
+        Enter(TFirstShow::Placed, "Qt learnt the frame after the map", frame);
+        resize(Fitting(QSize(Outer.width() - frame.left() - frame.right(),
+                             Outer.height() - frame.top() - frame.bottom())));
+    } else if (wayland && type != QEvent::Show && Stage == TFirstShow::Learning &&
+               Client.isValid()) {
+        // Not at Show, which comes before the window is shown on the compositor: only then
+        // does Qt choose whether it draws a decoration, and learn its widths.
+        Enter(TFirstShow::ClientSized, "no frame known on the compositor");
+        resize(Fitting(Client));
     }
-    return handled;
 }
 
 // A frame so wide that the controls would not fit in the outer size makes the window larger,

@@ -3,6 +3,7 @@
 
 #include "frame_extents.h"
 
+#include <QEvent>
 #include <QRect>
 #include <QWidget>
 
@@ -42,12 +43,29 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void ApplyFrameExtents(const QMargins &frame);
+    // The first show, step by step: the window is to be mapped at its outer size at once, and
+    // each desktop tells the frame's widths in its own way, or not at all.
+    enum class TFirstShow {
+        Unplaced,    // no outer geometry yet
+        FrameAsked,  // the window manager asked for the frame's widths, the window not yet shown
+        Awaiting,    // shown, not yet mapped: the widths awaited for a moment
+        Following,   // mapped inside a frame told as none before the map (mutter 48 sets the
+                     // real one after it): widths set soon after still size the window
+        Learning,    // mapped with no widths told: those Qt learns after the map size it (a
+                     // window manager that does not tell before the map, a Wayland decoration)
+        ClientSized, // learning, and sized by the room inside where the compositor draws a
+                     // frame it does not tell
+        Placed,      // the outer size honoured
+    };
+    void Enter(TFirstShow stage, const char *why, const QMargins &frame = {});
+    void PlaceInFrame(const QMargins &frame);
+    void FollowFrame(const std::optional<QMargins> &told, bool last);
+    void LearnFrame(QEvent::Type type);
+    QRect InFrame(const QMargins &frame) const;
     QSize Fitting(const QSize &client) const;
 
     QRect Outer;
     QSize Client;
-    bool OuterSizeApplied = false;
-    bool ClientSizeApplied = false;
+    TFirstShow Stage = TFirstShow::Unplaced;
     TFrameExtents Frame;
 };

@@ -17,14 +17,6 @@
 
 namespace {
 
-// How long the first show waits for a window manager that says it tells the frame's size. One
-// that answers, as they do, ends the wait at once; a cold start on a busy machine may take a
-// few frames' time.
-constexpr int WaitMs = 300;
-// How long widths set after the map still size the window: those that a window manager sets
-// as it frames the window come at once; later ones are the person's or the desktop's business.
-constexpr int FollowMs = 2000;
-
 xcb_connection_t *Connection() {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
@@ -56,14 +48,16 @@ std::vector<std::uint32_t> WindowProperty(xcb_connection_t *connection, xcb_wind
 TFrameExtents::TFrameExtents() {
     GiveUp.setSingleShot(true);
     // After a busy moment the timer may come before an answer that already waits unread: the
-    // widths are read as they stand when the wait ends.
+    // widths are read as they stand when the watch ends.
     QObject::connect(&GiveUp, &QTimer::timeout, [this] {
-        Following = false;
-        Answered(Told());
+        const Answer answer = Pending;
+        StopWatching();
+        if (answer)
+            answer(Told(), true);
     });
 }
 
-TFrameExtents::~TFrameExtents() { StopAwaiting(); }
+TFrameExtents::~TFrameExtents() { StopWatching(); }
 
 void TFrameExtents::Ask(QWidget &window) {
     Atom = XCB_ATOM_NONE;
@@ -125,24 +119,17 @@ std::optional<QMargins> TFrameExtents::Told() const {
                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
 }
 
-void TFrameExtents::Await(Answer answer) {
+void TFrameExtents::Watch(int ms, Answer answer) {
+    if (!Pending)
+        qApp->installNativeEventFilter(this);
     Pending = std::move(answer);
-    Following = false;
-    qApp->installNativeEventFilter(this);
-    GiveUp.start(WaitMs);
+    GiveUp.start(ms);
 }
 
-void TFrameExtents::Follow(Answer answer) {
-    Await(std::move(answer));
-    Following = true;
-    GiveUp.start(FollowMs);
-}
-
-void TFrameExtents::StopAwaiting() {
+void TFrameExtents::StopWatching() {
     if (!Pending)
         return;
     Pending = nullptr;
-    Following = false;
     GiveUp.stop();
     qApp->removeNativeEventFilter(this);
 }
@@ -154,17 +141,11 @@ bool TFrameExtents::nativeEventFilter(const QByteArray &type, void *message, qin
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-    if (notify->window == Window && notify->atom == Atom)
-        Answered(Told());
+    if (notify->window == Window && notify->atom == Atom) {
+        const Answer answer = Pending;
+        answer(Told(), false);
+    }
     return false; // Qt takes note of the frame as well
-}
-
-void TFrameExtents::Answered(const std::optional<QMargins> &frame) {
-    const Answer answer = Pending;
-    if (!Following)
-        StopAwaiting();
-    if (answer)
-        answer(frame);
 }
 
 // Qt loads the one decoration it draws with as a plugin of its own, which names it; of Qt's

@@ -15,7 +15,7 @@ class QWidget;
 // or by some only after it.
 class TFrameExtents : private QAbstractNativeEventFilter {
 public:
-    using Answer = std::function<void(const std::optional<QMargins> &)>;
+    using Answer = std::function<void(const std::optional<QMargins> &told, bool last)>;
 
     TFrameExtents();
     ~TFrameExtents() override;
@@ -30,22 +30,19 @@ public:
     // has not. A window manager that draws no frame sets them all to 0.
     std::optional<QMargins> Told() const;
 
-    // Calls the answer once, with the widths as soon as they are told, or after a while with
-    // whatever widths stand then: none from a window manager that never tells them. Following,
-    // it calls the answer with every widths the window manager sets for a while from then on.
-    void Await(Answer answer);
-    void Follow(Answer answer);
-    bool Awaiting() const { return static_cast<bool>(Pending); }
-    void StopAwaiting();
+    // Calls the answer with every widths the window manager sets for up to ms milliseconds,
+    // and at the end of them once more, last, with whatever widths stand then: none from a
+    // window manager that never tells them.
+    void Watch(int ms, Answer answer);
+    bool Watching() const { return static_cast<bool>(Pending); }
+    void StopWatching();
 
 private:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *result) override;
-    void Answered(const std::optional<QMargins> &frame);
 
     std::uint32_t Window = 0;
     std::uint32_t Atom = 0;
     Answer Pending;
-    bool Following = false;
     QTimer GiveUp;
 };
 

@@ -23,7 +23,8 @@ import shutil
 import sys
 import zlib
 
-from harness import SCREENSHOTS, Failed, Session, main, wait_for, wait_for_steady, x_screenshot
+from harness import (FIRST_SHOW_LOG, SCREENSHOTS, Failed, Session, first_show, main, wait_for,
+                     wait_for_steady, x_screenshot)
 from scenario import Scenario
 from wayland_log import ProtocolLog
 
@@ -348,13 +349,14 @@ def run_x11(session, scenario, desktop, game):
         wait_for(f"{manager} to compose the screen",
                  lambda: x11.x.get_selection_owner(composer) != x11.X.NONE,
                  process=session.manager)
-    process = session.start("game", [game])
+    process = session.start("game", [game], env=FIRST_SHOW_LOG)
     x11.pid = process.pid
     window = wait_for("the game's window", lambda: next(iter(x11.windows(scenario.title)), None),
                       timeout=20, process=process)
     (cx, cy, cw, ch), (left, right, top, bottom), outer = x11.settled(window)
     verdicts = Verdicts()
     print(f"{desktop}: the window manager draws the frame, {left},{right},{top},{bottom} wide")
+    print(f"  the first show: {first_show(session, 'game')}")
     wanted = tuple(scenario.layout["outer size"])
     verdicts.expect(outer[2:] == wanted, f"outer size {outer[2]}x{outer[3]}, wanted "
                     f"{wanted[0]}x{wanted[1]}; client {cw}x{ch}")
@@ -398,7 +400,7 @@ def run_wayland(session, scenario, desktop, game):
     session.compositor(compositor)
     # The desktop's variables are the client's alone, as a session gives them to its programs.
     session.env.update(desktop_env)
-    process = session.start("game", [game], env={"WAYLAND_DEBUG": "1"})
+    process = session.start("game", [game], env=dict(FIRST_SHOW_LOG, WAYLAND_DEBUG="1"))
     log = ProtocolLog(session.path("game.log"))
     wait_for("the game's window geometry in its protocol log",
              lambda: log.toplevels() and log.geometries(0), timeout=20, process=process)
@@ -424,6 +426,7 @@ def run_wayland(session, scenario, desktop, game):
         verdicts.expect((width, height) == wanted and len(set(geometries)) == 1,
                         f"outer size {width}x{height} from the first, wanted "
                         f"{wanted[0]}x{wanted[1]}")
+    print(f"  the first show: {first_show(session, 'game')}")
     check_client(verdicts, accessible, client)
     shown = session.compositor_name in SCREENSHOTS
     if shown:

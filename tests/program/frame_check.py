@@ -22,7 +22,7 @@ except ImportError:
              "python3-xlib (apt-get install python3-xlib)")
 
 import early_answer_wm
-from harness import Failed, Session, main
+from harness import FIRST_SHOW_LOG, Failed, Session, first_show, main
 from scenario import Scenario
 
 SETTLE = 1.0  # seconds after the map in which a late resize would show
@@ -41,7 +41,8 @@ def next_events(x, until):
 def frame_sizes(x, root, session, game, scale):
     """The sizes of the game's frame, as the window manager gives them: at its map, then each
     later one, until SETTLE seconds after its map."""
-    process = session.start(f"game-at-{scale}", [game], env={"QT_SCALE_FACTOR": str(scale)})
+    process = session.start(f"game-at-{scale}", [game],
+                            env=dict(FIRST_SHOW_LOG, QT_SCALE_FACTOR=str(scale)))
     try:
         frame = None
         size_of = {}  # the root's children, as their creation and configures tell
@@ -72,7 +73,7 @@ def frame_sizes(x, root, session, game, scale):
 def client_size_after_map(x, session, game):
     """The size of the game's window once it has kept it for SETTLE seconds after its map,
     under a window manager that does not reparent it."""
-    process = session.start("game-told-late", [game])
+    process = session.start("game-told-late", [game], env=FIRST_SHOW_LOG)
     try:
         window = None
         end = time.monotonic() + 10
@@ -121,7 +122,8 @@ def check():
             verdict = "ok" if len(sizes) == 1 and close else "FAILED"
             failed |= verdict != "ok"
             print(f"{verdict}: at scale {scale} the frame is {shown} from its map on, wanted "
-                  f"{wanted[0]}x{wanted[1]} throughout")
+                  f"{wanted[0]}x{wanted[1]} throughout; the first show: "
+                  f"{first_show(session, f'game-at-{scale}')}")
         x.close()
     # The room the controls take, which a frame too tall for the outer size leaves them still.
     controls = [layout[name] for name in ("new game", "first move", "score")] + layout["cells"]
@@ -136,7 +138,8 @@ def check():
             verdict = "ok" if size == wanted else "FAILED"
             failed |= verdict != "ok"
             print(f"{verdict}: told the frame {frame} only after the map, the window is "
-                  f"{size[0]}x{size[1]}, wanted {wanted[0]}x{wanted[1]}")
+                  f"{size[0]}x{size[1]}, wanted {wanted[0]}x{wanted[1]}; the first show: "
+                  f"{first_show(session, 'game-told-late')}")
             x.close()
     return 1 if failed else 0
 

@@ -119,6 +119,19 @@ def wait_for_steady(what, read, apart=0.1, reads=4, timeout=10, process=None):
                      f"{seen}") from None
 
 
+# What the game's first show decides, written to its log by the game started with these.
+FIRST_SHOW_LOG = {"QT_LOGGING_RULES": "krestiki-noliki.first-show.debug=true",
+                  "QT_MESSAGE_PATTERN": "%{category}: %{message}"}
+
+
+def first_show(session, name):
+    """The steps of the first show of the game started as name with FIRST_SHOW_LOG, in order."""
+    prefix = "krestiki-noliki.first-show: "
+    with open(session.path(name + ".log"), encoding="utf-8", errors="replace") as log:
+        steps = [line[len(prefix):].strip() for line in log if line.startswith(prefix)]
+    return " → ".join(steps) or "nothing told"
+
+
 def main(check):
     """Runs check() and turns a Failed into the check's failure with its reason."""
     try:

@@ -15,7 +15,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "program"))
-from harness import Session, main, wait_for  # noqa: E402
+from harness import Session, main, python_xlib, titled_windows, wait_for  # noqa: E402
 from scenario import Scenario  # noqa: E402
 
 
@@ -32,9 +32,11 @@ def shoot():
         def run(*argv):
             return subprocess.run(argv, env=session.env, capture_output=True, text=True).stdout
 
+        x_display = python_xlib().display.Display(session.env["DISPLAY"])
+
         def windows(count):
-            found = run("xdotool", "search", "--onlyvisible", "--name", f"^{scenario.title}$")
-            return found.split() if len(found.split()) == count else None
+            found = [str(w.id) for w in titled_windows(x_display, scenario.title, game.pid)]
+            return found if len(found) == count else None
 
         window = wait_for("the game's window", lambda: windows(1), timeout=20, process=game)[0]
 

@@ -12,7 +12,7 @@ is closed. Only cells whose names change may be announced as renamed.
 """
 import sys
 
-from harness import Session, main, wait_for
+from harness import Failed, Session, main, wait_for
 from scenario import Scenario, fill
 
 LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "ru"
@@ -80,15 +80,15 @@ def play(game):
     app, window = find_game(game)
     board = cells(window)
     if sorted(board) != list(range(1, 10)):
-        sys.exit(f"the cells found: {sorted(board)}")
+        raise Failed(f"the cells found: {sorted(board)}")
     for k, cell in board.items():
         if cell.name != SCENARIO.cell_name(k):
-            sys.exit(f"cell {k} is named {cell.name!r}")
+            raise Failed(f"cell {k} is named {cell.name!r}")
         # By the role's number: its name differs between versions of at-spi2-core.
         if cell.getRole() != pyatspi.ROLE_PUSH_BUTTON:
-            sys.exit(f"cell {k} is a {cell.getRoleName()} (role {int(cell.getRole())})")
+            raise Failed(f"cell {k} is a {cell.getRoleName()} (role {int(cell.getRole())})")
         if cell.getState().contains(pyatspi.STATE_SENSITIVE) or "Press" in actions(cell):
-            sys.exit(f"cell {k} can be pressed before a game")
+            raise Failed(f"cell {k} can be pressed before a game")
     print("nine empty cells, none pressable before a game")
 
     button = next(n for n in descendants(window) if n.name == SCENARIO.new_game)
@@ -104,16 +104,16 @@ def play(game):
              and cells(window)[answer].name == o_in(answer))
     played = cells(window)[click]
     if played.getState().contains(pyatspi.STATE_SENSITIVE) or "Press" in actions(played):
-        sys.exit("a played cell can still be pressed")
+        raise Failed("a played cell can still be pressed")
     print(f"pressing cell {click} plays X there, and the computer answers on cell {answer}")
     score = score_of(window)
     if score != SCENARIO.score(0, 0, 0):
-        sys.exit(f"the score reads {score}")
+        raise Failed(f"the score reads {score}")
     print("the score reads", ", ".join(score))
 
     faults = win_with_presses_under_the_box(app, window, button)
     if faults:
-        sys.exit("\n".join(faults))
+        raise Failed("\n".join(faults))
 
 
 def x_in(cell):

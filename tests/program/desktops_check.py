@@ -12,7 +12,8 @@ leaves out an invisible shadow); the controls' from AT-SPI; the titles' from pix
 nothing else tells.
 
 Usage: desktops_check.py GAME_BINARY DESKTOP
-  DESKTOP is one of: openbox xfwm4 mutter-x11 kwin-x11 weston mutter-wayland kwin-wayland
+       desktops_check.py --list    the desktops, one a line
+  DESKTOP is one of those that --list prints
   KN_DESKTOP_SCREENSHOTS=DIR  also saves window and box as RELEASE-DESKTOP-window.png and
                               RELEASE-DESKTOP-box.png in DIR, where the desktop lets them be
                               taken (under X11, weston and KWin, and under GNOME's
@@ -23,8 +24,8 @@ import shutil
 import sys
 import zlib
 
-from harness import (FIRST_SHOW_LOG, SCREENSHOTS, Failed, Session, first_show, main, wait_for,
-                     wait_for_steady, x_screenshot)
+from harness import (FIRST_SHOW_LOG, SCREENSHOTS, Failed, Session, Verdicts, first_show, main,
+                     png_rows, titled_windows, wait_for, wait_for_steady, x_screenshot)
 from scenario import Scenario
 from wayland_log import ProtocolLog
 
@@ -51,15 +52,6 @@ XSETTINGS = "/usr/libexec/gsd-xsettings"
 # beside them in the outer width, and below them the form's widest margin, left of the board.
 BANDS = (42, 32)
 SHOTS = os.environ.get("KN_DESKTOP_SCREENSHOTS")
-
-
-class Verdicts:
-    def __init__(self):
-        self.failed = False
-
-    def expect(self, ok, what):
-        print(f"  {'ok' if ok else 'FAILED'}: {what}")
-        self.failed |= not ok
 
 
 def release():
@@ -154,42 +146,6 @@ def drawn_title_width(what, title_bar):
     return wait_for_steady(f"{what} to be drawn", drawn)[0]
 
 
-def png_rows(data):
-    """The rows of RGB pixels of an 8-bit, not interlaced PNG file's bytes, as weston writes
-    them."""
-    chunks, at = {}, 8
-    while at < len(data):
-        length = int.from_bytes(data[at:at + 4], "big")
-        kind = data[at + 4:at + 8]
-        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
-        at += 12 + length
-    width, height = (int.from_bytes(chunks[b"IHDR"][i:i + 4], "big") for i in (0, 4))
-    channels = {2: 3, 6: 4}[chunks[b"IHDR"][9]]
-    raw = zlib.decompress(chunks[b"IDAT"])
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        at = y * (stride + 1)
-        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
-        previous = line
-    return rows
-
-
 def found_frame(rows, width, window=None):
     """Where a window's frame is on a screenshot: the topmost row that holds a run of one colour
     as wide as the window, give or take its rounded corners; that row, the frame's left and the
@@ -249,23 +205,7 @@ class X11:
         return self.x.intern_atom(name)
 
     def windows(self, title):
-        """The mapped windows of the game named title, anywhere in the tree: mutter 48 names the
-        frames it draws, in a process of their own, after their windows."""
-        found, stack = [], [self.x.screen().root]
-        while stack:
-            window = stack.pop()
-            try:
-                name = window.get_full_property(self.atom("_NET_WM_NAME"),
-                                                self.atom("UTF8_STRING"))
-                owner = window.get_full_property(self.atom("_NET_WM_PID"), self.Xatom.CARDINAL)
-                stack.extend(window.query_tree().children)
-                if name is not None and name.value.decode(errors="replace") == title and \
-                        owner is not None and list(owner.value) == [self.pid] and \
-                        window.get_attributes().map_state == self.X.IsViewable:
-                    found.append(window)
-            except Exception:  # gone meanwhile
-                continue
-        return found
+        return titled_windows(self.x, title, self.pid)
 
     def placed(self, window):
         """The window's client rectangle on the root and its frame's widths (left, right, top,
@@ -386,7 +326,7 @@ def run_x11(session, scenario, desktop, game):
                        max(outer[1] + outer[3], box_outer[1] + box_outer[3]) - left_top[1])
     x11.screenshot(desktop, "box", both)
     x11.x.close()
-    return verdicts.failed
+    return verdicts
 
 
 # Wayland ---------------------------------------------------------------------------------------
@@ -461,7 +401,7 @@ def run_wayland(session, scenario, desktop, game):
     else:
         print(f"  the box's title not seen: {desktop}, headless, shows no plain client its "
               "pixels (GNOME's shell does in its stead, with KN_DESKTOP_SCREENSHOTS)")
-    return verdicts.failed
+    return verdicts
 
 
 def drawn_screen(session, desktop, what, find):
@@ -491,12 +431,15 @@ def drawn_screen(session, desktop, what, find):
 
 
 def check():
+    if sys.argv[1:] == ["--list"]:
+        print("\n".join(DESKTOPS))
+        return 0
     if len(sys.argv) != 3 or sys.argv[2] not in DESKTOPS:
         sys.exit(__doc__)
     game, desktop = os.path.abspath(sys.argv[1]), sys.argv[2]
     run = run_x11 if DESKTOPS[desktop][0] == "x11" else run_wayland
     with Session(home=True) as session:
-        return 1 if run(session, Scenario(), desktop, game) else 0
+        return run(session, Scenario(), desktop, game)
 
 
 if __name__ == "__main__":

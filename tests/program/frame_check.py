@@ -22,7 +22,7 @@ except ImportError:
              "python3-xlib (apt-get install python3-xlib)")
 
 import early_answer_wm
-from harness import FIRST_SHOW_LOG, Failed, Session, first_show, main
+from harness import FIRST_SHOW_LOG, Failed, Session, Verdicts, first_show, main
 from scenario import Scenario
 
 SETTLE = 1.0  # seconds after the map in which a late resize would show
@@ -110,7 +110,7 @@ def check():
     game = os.path.abspath(sys.argv[1])
     layout = Scenario().layout
     outer = layout["outer size"]
-    failed = False
+    verdicts = Verdicts()
     with Session() as session:
         x = watched_screen(session, "openbox")
         root = x.screen().root
@@ -119,11 +119,10 @@ def check():
             wanted = (outer[0] * scale, outer[1] * scale)
             shown = " then ".join(f"{w}x{h}" for w, h in sizes)
             close = all(0 <= got - want < scale for got, want in zip(sizes[0], wanted))
-            verdict = "ok" if len(sizes) == 1 and close else "FAILED"
-            failed |= verdict != "ok"
-            print(f"{verdict}: at scale {scale} the frame is {shown} from its map on, wanted "
-                  f"{wanted[0]}x{wanted[1]} throughout; the first show: "
-                  f"{first_show(session, f'game-at-{scale}')}")
+            verdicts.expect(len(sizes) == 1 and close,
+                            f"at scale {scale} the frame is {shown} from its map on, wanted "
+                            f"{wanted[0]}x{wanted[1]} throughout; the first show: "
+                            f"{first_show(session, f'game-at-{scale}')}")
         x.close()
     # The room the controls take, which a frame too tall for the outer size leaves them still.
     controls = [layout[name] for name in ("new game", "first move", "score")] + layout["cells"]
@@ -135,13 +134,12 @@ def check():
             size = client_size_after_map(x, session, game)
             wanted = (max(outer[0] - frame[0] - frame[1], room[0]),
                       max(outer[1] - frame[2] - frame[3], room[1]))
-            verdict = "ok" if size == wanted else "FAILED"
-            failed |= verdict != "ok"
-            print(f"{verdict}: told the frame {frame} only after the map, the window is "
-                  f"{size[0]}x{size[1]}, wanted {wanted[0]}x{wanted[1]}; the first show: "
-                  f"{first_show(session, 'game-told-late')}")
+            verdicts.expect(size == wanted,
+                            f"told the frame {frame} only after the map, the window is "
+                            f"{size[0]}x{size[1]}, wanted {wanted[0]}x{wanted[1]}; the first "
+                            f"show: {first_show(session, 'game-told-late')}")
             x.close()
-    return 1 if failed else 0
+    return verdicts
 
 
 if __name__ == "__main__":

@@ -80,7 +80,19 @@ primary-color='#000000'
 
 
 class Failed(Exception):
-    """A piece of the session, or something awaited, that never came."""
+    """A piece of the session, or something awaited, that never came, or a fault after which a
+    check cannot go on."""
+
+
+class Verdicts:
+    """The findings of a check that goes on after a fault, each printed as it is found."""
+
+    def __init__(self):
+        self.failed = False
+
+    def expect(self, ok, what):
+        print(f"  {'ok' if ok else 'FAILED'}: {what}")
+        self.failed |= not ok
 
 
 def wait_for(what, find, timeout=10, process=None):
@@ -133,9 +145,11 @@ def first_show(session, name):
 
 
 def main(check):
-    """Runs check() and turns a Failed into the check's failure with its reason."""
+    """Runs check(), which returns a status, or Verdicts, or nothing where it passed, and turns
+    a Failed into the check's failure with its reason."""
     try:
-        return check()
+        found = check()
+        return (1 if found.failed else 0) if isinstance(found, Verdicts) else found
     except Failed as failure:
         sys.exit(f"{os.path.basename(sys.argv[0])}: {failure}")
 
@@ -464,6 +478,29 @@ def python_xlib():
     return Xlib
 
 
+def titled_windows(x, title, pid):
+    """The viewable windows of the process pid titled title, anywhere in the tree of the X
+    server that the python-xlib display x speaks to: mutter 48 names the frames it draws, in a
+    process of their own, after their windows."""
+    Xlib = python_xlib()
+    name_atom, utf8 = x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING")
+    pid_atom = x.intern_atom("_NET_WM_PID")
+    found, stack = [], [x.screen().root]
+    while stack:
+        window = stack.pop()
+        try:
+            name = window.get_full_property(name_atom, utf8)
+            owner = window.get_full_property(pid_atom, Xlib.Xatom.CARDINAL)
+            stack.extend(window.query_tree().children)
+            if name is not None and name.value.decode(errors="replace") == title and \
+                    owner is not None and list(owner.value) == [pid] and \
+                    window.get_attributes().map_state == Xlib.X.IsViewable:
+                found.append(window)
+        except Exception:  # gone meanwhile
+            continue
+    return found
+
+
 def await_frame_answer(display, name, process):
     """Returns once the window manager, if it offers to tell a frame's widths before the map,
     has told them for a window of its own. One that has named itself on the root may still be
@@ -533,6 +570,42 @@ def write_png(path, width, height, rows):
         png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
                   chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows))) +
                   chunk(b"IEND", b""))
+
+
+def png_rows(data):
+    """The rows of RGB pixels of an 8-bit, not interlaced PNG file's bytes, as weston writes
+    them."""
+    chunks, at = {}, 8
+    while at < len(data):
+        length = int.from_bytes(data[at:at + 4], "big")
+        kind = data[at + 4:at + 8]
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height = (int.from_bytes(chunks[b"IHDR"][i:i + 4], "big") for i in (0, 4))
+    channels = {2: 3, 6: 4}[chunks[b"IHDR"][9]]
+    raw = zlib.decompress(chunks[b"IDAT"])
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        at = y * (stride + 1)
+        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = previous[i]
+            c = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 255
+            elif kind == 2:
+                line[i] = (line[i] + b) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
+        previous = line
+    return rows
 
 
 def end(process, group):

@@ -24,7 +24,7 @@ import subprocess
 import sys
 import time
 
-from harness import Failed, Session, main
+from harness import Failed, Session, main, wait_for
 from scenario import Scenario
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")
@@ -84,14 +84,11 @@ class Speech:
         return self.wait(lambda: follows(self.text(since), expected), timeout)
 
     def wait(self, condition, timeout=10):
-        deadline = time.monotonic() + timeout
-        while True:
-            self.read()
-            if condition():
-                return True
-            if time.monotonic() > deadline:
-                return False
-            time.sleep(0.05)
+        """Whether condition() holds, read on for up to timeout seconds."""
+        try:
+            return wait_for("what Orca says", lambda: self.read() or condition(), timeout)
+        except Failed:
+            return False
 
     def settle(self, quiet=0.4, timeout=3):
         """Reads on until Orca has said nothing more for a moment."""
@@ -119,7 +116,7 @@ def follows(text, expected):
 def play(session, scenario, speech, since):
     """Plays from the game's start; `since` is the first utterance after it."""
     if not speech.wait_for([scenario.title, scenario.new_game], since):
-        sys.exit(f"Orca did not present the game's window: {speech.said}")
+        raise Failed(f"Orca did not present the game's window: {speech.said}")
     speech.settle()
     failures = []
     for key, expected in steps(scenario):
@@ -153,7 +150,7 @@ def check():
         failures.append(f"the game wrote {len(written)} lines to stderr under Orca, first:\n" +
                         "\n".join(written[:10]))
     if failures:
-        sys.exit("\n".join(failures))
+        raise Failed("\n".join(failures))
     print("Orca said every move, the result and the new score")
 
 

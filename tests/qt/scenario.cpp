@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "scenario.h"
 
+#include "play.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,26 +27,23 @@ QString ResultName(const QString &word) {
 // The first game of the rule's file with its result, and with a cell left free where asked.
 RecordedGame Pick(const QJsonObject &rule) {
     const QString name = rule[u"file"].toString();
-    QFile file(QStringLiteral(KN_TESTS_DIR "/games/") + name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error("a file of tests/games cannot be read");
-    const bool computerFirst = name == u"computer_first.txt"_s;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        QStringList words = line.split(u' ', Qt::SkipEmptyParts);
-        const QString result = ResultName(words.takeLast());
+    const bool computerFirst = name == QString::fromLatin1(RecordedGamesFile(true));
+    for (const RecordedMarks &recorded :
+         ReadRecordedGames(KN_TESTS_DIR "/games/" + name.toStdString())) {
+        const QString result = ResultName(QString::fromLatin1(ResultWord(recorded.Result)));
         if (rule.contains(u"result") && ResultName(rule[u"result"].toString()) != result)
             continue;
-        if (rule[u"cell left free"].toBool() && words.size() == 9)
+        if (rule[u"cell left free"].toBool() && recorded.Marks.size() == 9)
             continue;
         RecordedGame game;
         game.Result = result;
+        std::size_t next = 0;
         if (computerFirst)
-            game.Opening = words.takeFirst().toInt();
-        for (qsizetype i = 0; i < words.size(); i += 2)
-            game.Turns.append({words[i].toInt(), i + 1 < words.size() ? words[i + 1].toInt() : 0});
+            game.Opening = recorded.Marks.at(next++);
+        for (; next < recorded.Marks.size(); next += 2) {
+            game.Turns.append({recorded.Marks[next],
+                               next + 1 < recorded.Marks.size() ? recorded.Marks[next + 1] : 0});
+        }
         return game;
     }
     throw std::runtime_error("no recorded game matches a rule of tests/scenario.json");

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -213,22 +211,13 @@ struct RecordedGame {
 };
 
 std::vector<RecordedGame> ReadGames(bool computerFirst) {
-    std::map<std::string, GameResult> results;
-    for (GameResult result : {GameResult::HumanWon, GameResult::ComputerWon, GameResult::Draw})
-        results.emplace(ResultWord(result), result);
-    std::ifstream file(std::string(KN_RECORDED_GAMES) + "/" +
-                       std::string(RecordedGamesFile(computerFirst)));
-    EXPECT_TRUE(file.is_open());
     std::vector<RecordedGame> games;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream words(line);
-        std::vector<int> cells;
-        std::string word;
-        while (words >> word && word.size() == 1 && word[0] >= '1' && word[0] <= '9')
-            cells.push_back(word[0] - '0');
-        RecordedGame game{.Line = line, .Marks = cells, .Boards = {}, .Result = results.at(word)};
+    for (const RecordedMarks &recorded :
+         ReadRecordedGames(std::string(KN_RECORDED_GAMES) + "/" +
+                           std::string(RecordedGamesFile(computerFirst)))) {
+        const std::vector<int> &cells = recorded.Marks;
+        RecordedGame game{
+            .Line = recorded.Line, .Marks = cells, .Boards = {}, .Result = recorded.Result};
         TBoard board;
         std::size_t next = 0;
         if (computerFirst) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "play.h"
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 TBoard ParseBoard(std::string_view text) {
@@ -89,4 +91,29 @@ std::string_view ResultWord(GameResult result) {
     case GameResult::NotOver: break;
     }
     throw std::invalid_argument("a recorded game is over");
+}
+
+std::vector<RecordedMarks> ReadRecordedGames(const std::string &path) {
+    std::ifstream file(path);
+    if (!file.is_open())
+        throw std::runtime_error("cannot read " + path);
+    std::vector<RecordedMarks> games;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        RecordedMarks game{.Line = line, .Marks = {}, .Result = GameResult::NotOver};
+        std::string word;
+        while (words >> word && word.size() == 1 && word[0] >= '1' && word[0] <= '9')
+            game.Marks.push_back(word[0] - '0');
+        for (GameResult result :
+             {GameResult::HumanWon, GameResult::ComputerWon, GameResult::Draw}) {
+            if (word == ResultWord(result))
+                game.Result = result;
+        }
+        if (game.Result == GameResult::NotOver)
+            throw std::runtime_error("a game without its result in " + path + ": " + line);
+        games.push_back(game);
+    }
+    return games;
 }

@@ -35,6 +35,16 @@ std::vector<PlayedGame> PlayAllGames(bool computerFirst);
 std::string_view RecordedGamesFile(bool computerFirst);
 std::string_view ResultWord(GameResult result);
 
+// A game as a file of tests/games records it, on a line of its own: the cells in the order
+// they were marked, the first mover's first, then the result.
+struct RecordedMarks {
+    std::string Line;
+    std::vector<int> Marks;
+    GameResult Result;
+};
+// Every game of the file at path, in its order; throws where it cannot be read.
+std::vector<RecordedMarks> ReadRecordedGames(const std::string &path);
+
 // How the games of PlayAllGames end. A change to the computer's strategy changes these.
 struct WholeGameCounts {
     bool ComputerFirst;

@@ -48,9 +48,6 @@ COMPOSITING = ("mutter", "kwin_x11")
 # its stead: GNOME's shell, mutter with the shell in it, too heavy to install for every run.
 SHOOTS_INSTEAD = {"mutter": "gnome-shell"}
 XSETTINGS = "/usr/libexec/gsd-xsettings"
-# Blank room right of and below the controls: at most what a frame without side borders leaves
-# beside them in the outer width, and below them the form's widest margin, left of the board.
-BANDS = (42, 32)
 SHOTS = os.environ.get("KN_DESKTOP_SCREENSHOTS")
 
 
@@ -90,7 +87,7 @@ def extents(node):
     return box.x, box.y, box.width, box.height
 
 
-def check_client(verdicts, window, client):
+def check_client(verdicts, scenario, window, client):
     """Every control whole inside the client area (x, y, width, height), no scroll bar, and no
     blank band right of or below them wider than the form's margins."""
     import pyatspi
@@ -105,7 +102,8 @@ def check_client(verdicts, window, client):
     if shown:
         right = x + w - max(r[0] + r[2] for _, _, r in shown)
         bottom = y + h - max(r[1] + r[3] for _, _, r in shown)
-        verdicts.expect(right <= BANDS[0] and bottom <= BANDS[1],
+        most = scenario.layout["blank room at most"]
+        verdicts.expect(right <= most[0] and bottom <= most[1],
                         f"blank band {right} px right of the controls, {bottom} px below them")
 
 
@@ -304,7 +302,7 @@ def run_x11(session, scenario, desktop, game):
     from atspi_driver import game_window, win
     app, accessible = wait_for("the game on the accessibility bus",
                                lambda: game_window(scenario.title), timeout=20, process=process)
-    check_client(verdicts, accessible, (cx, cy, cw, ch))
+    check_client(verdicts, scenario, accessible, (cx, cy, cw, ch))
     print(f"  maximise: {x11.maximise(window)} by the window manager")
     title = x11.drawn_title("the game's", window, outer, top)
     x11.screenshot(desktop, "window", outer)
@@ -367,7 +365,7 @@ def run_wayland(session, scenario, desktop, game):
                         f"outer size {width}x{height} from the first, wanted "
                         f"{wanted[0]}x{wanted[1]}")
     print(f"  the first show: {first_show(session, 'game')}")
-    check_client(verdicts, accessible, client)
+    check_client(verdicts, scenario, accessible, client)
     shown = session.compositor_name in SCREENSHOTS
     if shown:
         def window_frame(rows):

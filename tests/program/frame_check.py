@@ -108,8 +108,8 @@ def watched_screen(session, manager, *options):
 
 def check():
     game = os.path.abspath(sys.argv[1])
-    layout = Scenario().layout
-    outer = layout["outer size"]
+    scenario = Scenario()
+    outer = scenario.layout["outer size"]
     verdicts = Verdicts()
     with Session() as session:
         x = watched_screen(session, "openbox")
@@ -125,9 +125,7 @@ def check():
                             f"{first_show(session, f'game-at-{scale}')}")
         x.close()
     # The room the controls take, which a frame too tall for the outer size leaves them still.
-    controls = [layout[name] for name in ("new game", "first move", "score")] + layout["cells"]
-    room = (max(x + width for x, _, width, _ in controls),
-            max(y + height for _, y, _, height in controls))
+    room = scenario.controls_room()
     for frame in (early_answer_wm.MUTTER, [0, 0, 80, 0]):
         with Session() as session:
             x = watched_screen(session, "early answer", *map(str, frame))

@@ -89,6 +89,13 @@ class Scenario:
         x, y, width, height = (self.layout["cells"][cell - 1] if cell else self.layout[control])
         return x + width // 2, y + height // 2
 
+    def controls_room(self):
+        """How far the controls reach from the form's corner: its least width and height."""
+        controls = [self.layout[name] for name in ("new game", "first move", "score")] + \
+            self.layout["cells"]
+        return (max(x + width for x, _, width, _ in controls),
+                max(y + height for _, y, _, height in controls))
+
     def said_at_new_game(self, game):
         if game.opening is None:
             return self.speech["new game, person opens"]

@@ -3,6 +3,7 @@
 // of the window, and room in the score frame for long runs.
 #include "Unit1.h"
 #include "controls/application.h"
+#include "scenario.h"
 #include "window_driver.h"
 
 #include <QTest>
@@ -69,9 +70,9 @@ private slots:
             QString Text;
             QPoint TopLeft;
         } scores[] = {
-            {Form->Label10, texts[0], {8, 21}},
-            {Form->Label11, texts[1], {8, 37}},
-            {Form->Label12, texts[2], {8, 53}},
+            {Form->Label10, texts[0], Scenario::Get().ScoreLinePosition(0)},
+            {Form->Label11, texts[1], Scenario::Get().ScoreLinePosition(1)},
+            {Form->Label12, texts[2], Scenario::Get().ScoreLinePosition(2)},
         };
         const QRect inside = Form->GroupBox1->contentsRect();
         for (const auto &score : scores) {

@@ -140,9 +140,27 @@ QRect Scenario::CellRect(int cell) const { return RectOf(Layout[u"cells"][cell -
 
 QRect Scenario::ControlRect(const QString &control) const { return RectOf(Layout[control]); }
 
+QPoint Scenario::ScoreLinePosition(int line) const {
+    const QJsonArray position = Layout[u"score lines"][line].toArray();
+    return {position[0].toInt(), position[1].toInt()};
+}
+
+QPoint Scenario::OuterPosition() const {
+    const QJsonArray position = Layout[u"outer position"].toArray();
+    return {position[0].toInt(), position[1].toInt()};
+}
+
 QSize Scenario::OuterSize() const {
     const QJsonArray size = Layout[u"outer size"].toArray();
     return {size[0].toInt(), size[1].toInt()};
+}
+
+QSize Scenario::ControlsRoom() const {
+    QRect room =
+        ControlRect(u"new game"_s) | ControlRect(u"first move"_s) | ControlRect(u"score"_s);
+    for (int cell = 1; cell <= 9; ++cell)
+        room |= CellRect(cell);
+    return {room.right() + 1, room.bottom() + 1};
 }
 
 QStringList Scenario::TabStops() const {

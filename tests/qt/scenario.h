@@ -43,7 +43,10 @@ public:
     QString PressAction() const { return QtWords[u"press action"].toString(); } // Qt's own word
     QRect CellRect(int cell) const;
     QRect ControlRect(const QString &control) const;
+    QPoint ScoreLinePosition(int line) const; // 0 to 2, inside the score's box
+    QPoint OuterPosition() const;
     QSize OuterSize() const;
+    QSize ControlsRoom() const;   // from the corner to the far edges of the controls
     QStringList TabStops() const; // what a screen reader hears at each, the first item chosen
 
     QString SaidAtNewGame(const RecordedGame &game) const;

@@ -156,9 +156,21 @@ private slots:
              true},
             {Form->GroupBox1, client, Expected.ControlRect(u"score"_s), Expected.ScoreBox(), true},
             // Score labels take the size of their text, their left edge fixed.
-            {Form->Label10, Form->GroupBox1, {8, 21, -1, -1}, ScoreText(0, 0, 0)[0], true},
-            {Form->Label11, Form->GroupBox1, {8, 37, -1, -1}, ScoreText(0, 0, 0)[1], true},
-            {Form->Label12, Form->GroupBox1, {8, 53, -1, -1}, ScoreText(0, 0, 0)[2], true},
+            {Form->Label10,
+             Form->GroupBox1,
+             {Expected.ScoreLinePosition(0), QSize(-1, -1)},
+             ScoreText(0, 0, 0)[0],
+             true},
+            {Form->Label11,
+             Form->GroupBox1,
+             {Expected.ScoreLinePosition(1), QSize(-1, -1)},
+             ScoreText(0, 0, 0)[1],
+             true},
+            {Form->Label12,
+             Form->GroupBox1,
+             {Expected.ScoreLinePosition(2), QSize(-1, -1)},
+             ScoreText(0, 0, 0)[2],
+             true},
         };
         for (const Control &c : controls) {
             QCOMPARE(c.Widget->parentWidget(), c.Parent);
@@ -176,7 +188,7 @@ private slots:
         QCOMPARE(Form->windowTitle(), Title);
         QVERIFY(Form->windowIcon().availableSizes().contains(QSize(32, 32)));
         QCOMPARE(QApplication::applicationVersion(), u"1.0.0.0"_s);
-        QCOMPARE(Form->frameGeometry(), QRect(QPoint(304, 157), Expected.OuterSize()));
+        QCOMPARE(Form->frameGeometry(), QRect(Expected.OuterPosition(), Expected.OuterSize()));
         const Qt::WindowFlags flags = Form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -695,8 +707,8 @@ private slots:
             QCOMPARE(inside.size(), box == Form->GroupBox1 ? 3 : 2);
             apart(inside);
         }
-        QCOMPARE(Form->frameGeometry(), QRect(QPoint(304, 157), Expected.OuterSize()));
-        QCOMPARE(Form->ClientContents->minimumSize(), QSize(369, 249));
+        QCOMPARE(Form->frameGeometry(), QRect(Expected.OuterPosition(), Expected.OuterSize()));
+        QCOMPARE(Form->ClientContents->minimumSize(), Expected.ControlsRoom());
     }
 
     // At any scale the squares land on device pixels scaled evenly, with nothing cut off.

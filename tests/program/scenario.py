@@ -90,9 +90,11 @@ class Scenario:
         return x + width // 2, y + height // 2
 
     def controls_room(self):
-        """How far the controls reach from the form's corner: its least width and height."""
-        controls = [self.layout[name] for name in ("new game", "first move", "score")] + \
-            self.layout["cells"]
+        """How far the controls, the layout's rectangles, reach from the form's corner: its
+        least width and height."""
+        controls = self.layout["cells"] + [
+            value for value in self.layout.values() if isinstance(value, list) and
+            len(value) == 4 and all(isinstance(number, int) for number in value)]
         return (max(x + width for x, _, width, _ in controls),
                 max(y + height for _, y, _, height in controls))
 

@@ -155,11 +155,16 @@ QSize Scenario::OuterSize() const {
     return {size[0].toInt(), size[1].toInt()};
 }
 
+// The controls are the layout's rectangles: the cells and each value of four numbers.
 QSize Scenario::ControlsRoom() const {
-    QRect room =
-        ControlRect(u"new game"_s) | ControlRect(u"first move"_s) | ControlRect(u"score"_s);
+    QRect room;
     for (int cell = 1; cell <= 9; ++cell)
         room |= CellRect(cell);
+    for (const QJsonValue &value : Layout) {
+        const QJsonArray numbers = value.toArray();
+        if (numbers.size() == 4 && numbers[0].isDouble())
+            room |= RectOf(value);
+    }
     return {room.right() + 1, room.bottom() + 1};
 }
 

@@ -310,12 +310,28 @@ class X11:
                                                       self.Xatom.WINDOW)
         return told is not None and list(told.value[:1]) == [window.id]
 
+    def activate(self, window):
+        """Asks the window manager to make the window active, as a taskbar does for a click."""
+        from Xlib.protocol import event
+        root = self.x.screen().root
+        root.send_event(event.ClientMessage(window=window, client_type=self.atom(
+            "_NET_ACTIVE_WINDOW"), data=(32, [2, self.X.CurrentTime, 0, 0, 0])),
+            event_mask=self.X.SubstructureRedirectMask | self.X.SubstructureNotifyMask)
+        self.x.flush()
+
     def drawn_title(self, whose, window, outer, top):
         """The width of the window's title as drawn in its frame's title bar, active, once the
         window manager has drawn it there: an inactive title is drawn fainter, mutter draws its
-        frames on its own time, and KWin may draw one twice."""
-        wait_for(f"the window manager to make {whose} window active",
-                 lambda: self.active(window), timeout=20)
+        frames on its own time, and KWin may draw one twice. A window that a new session's
+        window manager leaves inactive (xfwm4 does, now and then, with no input yet to go by)
+        is made active as a person would, from the taskbar."""
+        try:
+            wait_for(f"the window manager to make {whose} window active",
+                     lambda: self.active(window), timeout=5)
+        except Failed:
+            self.activate(window)
+            wait_for(f"the window manager to make {whose} window active when asked",
+                     lambda: self.active(window), timeout=15)
         return drawn_title_width(f"{whose} title", lambda: self.title_bar(outer, top))
 
     def screenshot(self, desktop, what, rect):

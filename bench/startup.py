@@ -29,7 +29,8 @@ from Xlib.ext import damage
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "program"))
-from harness import Failed, Session  # noqa: E402
+from findings import Failed  # noqa: E402
+from harness import Session  # noqa: E402
 
 SCREEN = (1024, 768)
 QUIET = 0.3  # seconds without drawing after which a start has settled

@@ -15,8 +15,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "program"))
-from harness import Session, main, python_xlib, titled_windows, wait_for  # noqa: E402
+from findings import main, wait_for  # noqa: E402
+from harness import Session  # noqa: E402
 from scenario import Scenario  # noqa: E402
+from x_client import python_xlib, titled_windows  # noqa: E402
 
 
 def shoot():

@@ -12,7 +12,8 @@ is closed. Only cells whose names change may be announced as renamed.
 """
 import sys
 
-from harness import Failed, Session, main, wait_for
+from findings import Failed, main, wait_for
+from harness import Session
 from scenario import Scenario, fill
 
 LANGUAGE = sys.argv[2] if len(sys.argv) > 2 else "ru"

@@ -3,7 +3,7 @@
 actions, for the checks that play it that way."""
 import pyatspi
 
-from harness import Failed, wait_for
+from findings import Failed, wait_for
 
 
 def game_window(title):

@@ -24,10 +24,12 @@ import shutil
 import sys
 import zlib
 
-from harness import (FIRST_SHOW_LOG, SCREENSHOTS, Failed, Session, Verdicts, first_show, main,
-                     png_rows, titled_windows, wait_for, wait_for_steady, x_screenshot)
+from findings import Failed, Verdicts, main, wait_for, wait_for_steady
+from harness import FIRST_SHOW_LOG, SCREENSHOTS, Session, first_show
+from png import png_rows
 from scenario import Scenario
 from wayland_log import ProtocolLog
+from x_client import titled_windows, x_screenshot
 
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
 KDE = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_DESKTOP": "KDE", "KDE_FULL_SESSION": "true"}

@@ -22,7 +22,8 @@ except ImportError:
              "python3-xlib (apt-get install python3-xlib)")
 
 import early_answer_wm
-from harness import FIRST_SHOW_LOG, Failed, Session, Verdicts, first_show, main
+from findings import Failed, Verdicts, main
+from harness import FIRST_SHOW_LOG, Session, first_show
 from scenario import Scenario
 
 SETTLE = 1.0  # seconds after the map in which a late resize would show

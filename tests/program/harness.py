@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 """What the checks of the real program, the screenshots and the start-up benchmark run the game
 in: a private runtime folder, a virtual X server, a session bus, the AT-SPI bus and a window
-manager, each started on demand. A wait that gives up says what never came; a window manager
-that does not come up is an error. Whatever a session started is ended and waited for when it
+manager, each started on demand. A piece that does not come up is an error (a Failed of
+findings.py), never a quiet run without it. Whatever a session started is ended and waited for when it
 closes, with whatever the session bus started on demand.
 
     with Session(language="en") as session:
@@ -19,10 +19,12 @@ import signal
 import socket
 import struct
 import subprocess
-import sys
 import tempfile
 import time
-import zlib
+
+from findings import Failed, wait_for
+from png import write_png
+from x_client import await_frame_answer, x_screenshot
 
 # X11 window managers, by name: openbox and xfwm4 as they run beside the game; mutter and KWin
 # replace whatever manages the screen, as their sessions start them.
@@ -79,58 +81,6 @@ primary-color='#000000'
 """
 
 
-class Failed(Exception):
-    """A piece of the session, or something awaited, that never came, or a fault after which a
-    check cannot go on."""
-
-
-class Verdicts:
-    """The findings of a check that goes on after a fault, each printed as it is found."""
-
-    def __init__(self):
-        self.failed = False
-
-    def expect(self, ok, what):
-        print(f"  {'ok' if ok else 'FAILED'}: {what}")
-        self.failed |= not ok
-
-
-def wait_for(what, find, timeout=10, process=None):
-    """What find() gives once it gives something. Fails, naming what, when it has not after
-    timeout seconds, or as soon as the process it comes from has ended."""
-    deadline = time.monotonic() + timeout
-    while True:
-        found = find()
-        if found:
-            return found
-        if process is not None and process.poll() is not None:
-            raise Failed(f"{what} never came: its process ended with code {process.returncode}")
-        if time.monotonic() > deadline:
-            raise Failed(f"gave up waiting for {what} after {timeout} s")
-        time.sleep(0.05)
-
-
-def wait_for_steady(what, read, apart=0.1, reads=4, timeout=10, process=None):
-    """What read() gives once it gives the same, and something, on reads reads in a row, apart
-    seconds from each other: for what is drawn or told in steps, such as a frame that a window
-    manager draws twice, or a place that the window manager and the program each tell. Fails,
-    naming what and the last reads, when it has not after timeout seconds."""
-    seen = []
-
-    def same():
-        seen.append(read())
-        del seen[:-reads]
-        if len(seen) == reads and seen[0] and all(one == seen[0] for one in seen):
-            return seen[0]
-        time.sleep(apart)
-        return None
-    try:
-        return wait_for(what, same, timeout=timeout, process=process)
-    except Failed as failure:
-        raise Failed(f"{failure}, the same on {reads} reads {apart} s apart; the last reads: "
-                     f"{seen}") from None
-
-
 # What the game's first show decides, written to its log by the game started with these.
 FIRST_SHOW_LOG = {"QT_LOGGING_RULES": "krestiki-noliki.first-show.debug=true",
                   "QT_MESSAGE_PATTERN": "%{category}: %{message}"}
@@ -142,16 +92,6 @@ def first_show(session, name):
     with open(session.path(name + ".log"), encoding="utf-8", errors="replace") as log:
         steps = [line[len(prefix):].strip() for line in log if line.startswith(prefix)]
     return " → ".join(steps) or "nothing told"
-
-
-def main(check):
-    """Runs check(), which returns a status, or Verdicts, or nothing where it passed, and turns
-    a Failed into the check's failure with its reason."""
-    try:
-        found = check()
-        return (1 if found.failed else 0) if isinstance(found, Verdicts) else found
-    except Failed as failure:
-        sys.exit(f"{os.path.basename(sys.argv[0])}: {failure}")
 
 
 class Session:
@@ -463,149 +403,6 @@ def gnome_shell_screenshot(address, path):
         bus.close_sync(None)
     if not done:
         raise Failed("GNOME's shell took no screenshot")
-
-
-def python_xlib():
-    """The X client library of the checks that speak to the X server themselves."""
-    try:
-        import Xlib.display
-        import Xlib.protocol.event
-        import Xlib.X
-        import Xlib.Xatom
-    except ImportError:
-        raise Failed("python-xlib is missing: it comes with the Debian package python3-xlib "
-                     "(apt-get install python3-xlib)") from None
-    return Xlib
-
-
-def titled_windows(x, title, pid):
-    """The viewable windows of the process pid titled title, anywhere in the tree of the X
-    server that the python-xlib display x speaks to: mutter 48 names the frames it draws, in a
-    process of their own, after their windows."""
-    Xlib = python_xlib()
-    name_atom, utf8 = x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING")
-    pid_atom = x.intern_atom("_NET_WM_PID")
-    found, stack = [], [x.screen().root]
-    while stack:
-        window = stack.pop()
-        try:
-            name = window.get_full_property(name_atom, utf8)
-            owner = window.get_full_property(pid_atom, Xlib.Xatom.CARDINAL)
-            stack.extend(window.query_tree().children)
-            if name is not None and name.value.decode(errors="replace") == title and \
-                    owner is not None and list(owner.value) == [pid] and \
-                    window.get_attributes().map_state == Xlib.X.IsViewable:
-                found.append(window)
-        except Exception:  # gone meanwhile
-            continue
-    return found
-
-
-def await_frame_answer(display, name, process):
-    """Returns once the window manager, if it offers to tell a frame's widths before the map,
-    has told them for a window of its own. One that has named itself on the root may still be
-    starting, for as long as a cold font cache takes to fill, and drops the requests that come
-    meanwhile (openbox): the request is sent again each half second."""
-    Xlib = python_xlib()
-    X, Xatom, event = Xlib.X, Xlib.Xatom, Xlib.protocol.event
-    x = Xlib.display.Display(display)
-    try:
-        root = x.screen().root
-        request = x.intern_atom("_NET_REQUEST_FRAME_EXTENTS")
-        supported = root.get_full_property(x.intern_atom("_NET_SUPPORTED"), Xatom.ATOM)
-        if supported is None or request not in supported.value:
-            return
-        probe = root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
-        extents = x.intern_atom("_NET_FRAME_EXTENTS")
-        asked = [float("-inf")]
-
-        def told():
-            if probe.get_full_property(extents, Xatom.CARDINAL) is not None:
-                return True
-            if time.monotonic() - asked[0] >= 0.5:
-                root.send_event(event.ClientMessage(window=probe, client_type=request,
-                                                    data=(32, [0] * 5)),
-                                event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
-                x.flush()
-                asked[0] = time.monotonic()
-            return False
-        wait_for(f"{name} to tell a frame's widths", told, timeout=30, process=process)
-    finally:
-        x.close()
-
-
-def x_screenshot(display, area=None):
-    """The root window of an X server, or the area (x, y, width, height) of it that is on the
-    screen: its width, height and rows of RGB bytes."""
-    Xlib = python_xlib()
-    X = Xlib.X
-    x = Xlib.display.Display(display)
-    try:
-        screen = x.screen()
-        left, top, width, height = area or (0, 0, screen.width_in_pixels,
-                                            screen.height_in_pixels)
-        left, top = max(left, 0), max(top, 0)
-        width = min(width, screen.width_in_pixels - left)
-        height = min(height, screen.height_in_pixels - top)
-        data = screen.root.get_image(left, top, width, height, X.ZPixmap, 0xffffffff).data
-    finally:
-        x.close()
-    rows = []
-    for y in range(height):
-        line = data[y * width * 4:(y + 1) * width * 4]  # B, G, R and a pad byte
-        rgb = bytearray(width * 3)
-        for to, at in enumerate((2, 1, 0)):
-            rgb[to::3] = line[at::4]
-        rows.append(bytes(rgb))
-    return width, height, rows
-
-
-def write_png(path, width, height, rows):
-    """An 8-bit RGB PNG file of rows of RGB bytes."""
-    def chunk(kind, body):
-        return (len(body).to_bytes(4, "big") + kind + body +
-                zlib.crc32(kind + body).to_bytes(4, "big"))
-    header = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 2, 0, 0, 0])
-    with open(path, "wb") as png:
-        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-                  chunk(b"IDAT", zlib.compress(b"".join(b"\0" + row for row in rows))) +
-                  chunk(b"IEND", b""))
-
-
-def png_rows(data):
-    """The rows of RGB pixels of an 8-bit, not interlaced PNG file's bytes, as weston writes
-    them."""
-    chunks, at = {}, 8
-    while at < len(data):
-        length = int.from_bytes(data[at:at + 4], "big")
-        kind = data[at + 4:at + 8]
-        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
-        at += 12 + length
-    width, height = (int.from_bytes(chunks[b"IHDR"][i:i + 4], "big") for i in (0, 4))
-    channels = {2: 3, 6: 4}[chunks[b"IHDR"][9]]
-    raw = zlib.decompress(chunks[b"IDAT"])
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        at = y * (stride + 1)
-        kind, line = raw[at], bytearray(raw[at + 1:at + 1 + stride])
-        for i in range(stride):
-            a = line[i - channels] if i >= channels else 0
-            b = previous[i]
-            c = previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + a) & 255
-            elif kind == 2:
-                line[i] = (line[i] + b) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
-        previous = line
-    return rows
 
 
 def end(process, group):

@@ -24,7 +24,8 @@ import subprocess
 import sys
 import time
 
-from harness import Failed, Session, main, wait_for
+from findings import Failed, main, wait_for
+from harness import Session
 from scenario import Scenario
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{.*\})?$")

@@ -9,7 +9,8 @@ Usage: startup_check.py GAME_BINARY
 import subprocess
 import sys
 
-from harness import Failed, Session, main, wait_for
+from findings import Failed, main, wait_for
+from harness import Session
 from scenario import Scenario
 
 

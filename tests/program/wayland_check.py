@@ -13,7 +13,8 @@ import re
 import subprocess
 import sys
 
-from harness import Failed, Session, main, wait_for
+from findings import Failed, main, wait_for
+from harness import Session
 from scenario import Scenario
 from wayland_log import ProtocolLog
 

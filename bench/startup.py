@@ -24,13 +24,14 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, Xatom, display, error
+from Xlib import display, error
 from Xlib.ext import damage
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "program"))
 from findings import Failed  # noqa: E402
 from harness import Session  # noqa: E402
+from x_client import windows_of  # noqa: E402
 
 SCREEN = (1024, 768)
 QUIET = 0.3  # seconds without drawing after which a start has settled
@@ -54,7 +55,6 @@ class Screen:
         self.x.damage_query_version()
         self.root = self.x.screen().root
         self.root.damage_create(damage.DamageReportRawRectangles)
-        self.pid_atom = self.x.intern_atom("_NET_WM_PID")
         # The pointer out of the way, where no window opens under it.
         self.root.warp_pointer(SCREEN[0] - 1, SCREEN[1] - 1)
         self.x.sync()
@@ -83,16 +83,10 @@ class Screen:
     def window_of(self, pid):
         """The viewable window of the process, as x, y, width, height on the screen, or None."""
         try:
-            for top in self.root.query_tree().children:
-                for window in [top] + list(top.query_tree().children):
-                    owner = window.get_full_property(self.pid_atom, Xatom.CARDINAL)
-                    if owner is None or owner.value[0] != pid:
-                        continue
-                    if window.get_attributes().map_state != X.IsViewable:
-                        continue
-                    origin = window.translate_coords(self.root, 0, 0)
-                    geometry = window.get_geometry()
-                    return -origin.x, -origin.y, geometry.width, geometry.height
+            for window in windows_of(self.x, pid):
+                origin = window.translate_coords(self.root, 0, 0)
+                geometry = window.get_geometry()
+                return -origin.x, -origin.y, geometry.width, geometry.height
         except (error.BadWindow, error.BadDrawable):
             pass  # a window of a program that has just ended; the next look will pass it by
         return None

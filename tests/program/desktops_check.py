@@ -29,7 +29,7 @@ from harness import FIRST_SHOW_LOG, SCREENSHOTS, Session, first_show
 from png import png_rows
 from scenario import Scenario
 from wayland_log import ProtocolLog
-from x_client import titled_windows, x_screenshot
+from x_client import windows_of, x_screenshot
 
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
 KDE = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_DESKTOP": "KDE", "KDE_FULL_SESSION": "true"}
@@ -205,7 +205,7 @@ class X11:
         return self.x.intern_atom(name)
 
     def windows(self, title):
-        return titled_windows(self.x, title, self.pid)
+        return windows_of(self.x, self.pid, title)
 
     def placed(self, window):
         """The window's client rectangle on the root and its frame's widths (left, right, top,

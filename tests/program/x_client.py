@@ -19,10 +19,10 @@ def python_xlib():
     return Xlib
 
 
-def titled_windows(x, title, pid):
-    """The viewable windows of the process pid titled title, anywhere in the tree of the X
-    server that the python-xlib display x speaks to: mutter 48 names the frames it draws, in a
-    process of their own, after their windows."""
+def windows_of(x, pid, title=None):
+    """The viewable windows of the process pid, titled title where it is given, anywhere in the
+    tree of the X server that the python-xlib display x speaks to: mutter 48 names the frames it
+    draws, in a process of their own, after their windows."""
     Xlib = python_xlib()
     name_atom, utf8 = x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING")
     pid_atom = x.intern_atom("_NET_WM_PID")
@@ -30,11 +30,12 @@ def titled_windows(x, title, pid):
     while stack:
         window = stack.pop()
         try:
-            name = window.get_full_property(name_atom, utf8)
             owner = window.get_full_property(pid_atom, Xlib.Xatom.CARDINAL)
+            name = window.get_full_property(name_atom, utf8) if title is not None else None
             stack.extend(window.query_tree().children)
-            if name is not None and name.value.decode(errors="replace") == title and \
-                    owner is not None and list(owner.value) == [pid] and \
+            if owner is not None and list(owner.value) == [pid] and \
+                    (title is None or
+                     name is not None and name.value.decode(errors="replace") == title) and \
                     window.get_attributes().map_state == Xlib.X.IsViewable:
                 found.append(window)
         except Exception:  # gone meanwhile

@@ -2,6 +2,7 @@
 #include "form.h"
 
 #include "font_height.h"
+#include "input_focus.h"
 #include "standard.h"
 
 #include <QGuiApplication>
@@ -84,6 +85,9 @@ void TForm::ApplyFrameExtents(const QMargins &frame) {
 bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     const auto type = event->type();
+    // A focus-in that came while a modal box stood over the window went to the box.
+    if (type == QEvent::WindowUnblocked)
+        RenewInputFocus(*this);
     if (!OuterSizeApplied && !Frame.Awaiting() && isVisible() && windowHandle() &&
         (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Expose ||
          type == QEvent::Show || type == QEvent::ShowToParent)) {

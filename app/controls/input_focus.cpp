@@ -12,10 +12,11 @@
 
 void RenewInputFocus(QWidget &window) {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     const QWindow *handle = window.windowHandle();
-    if (!x11 || !handle || QGuiApplication::focusWindow() == handle)
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection || !handle ||
+        QGuiApplication::focusWindow() == handle)
         return;
-    xcb_connection_t *connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
     std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr),

@@ -24,12 +24,13 @@ SILVER = (192, 192, 192)  # an empty cell
 
 def check():
     binary = sys.argv[1]
-    scenario = Scenario()
+    # In English: xdotool types a letter that the keyboard's layout lacks, as a Cyrillic one, by
+    # mapping a key to it for a moment, and a busy game may read the key after it is mapped back.
+    scenario = Scenario("en")
     won = scenario.games["won"]
-    # Alt and the letter the button's caption marks, by its Unicode keysym.
     letter = scenario.window["new game"].split("&")[1][0]
-    alt_letter = f"alt+U{ord(letter.lower()):04X}"
-    with Session() as session:
+    alt_letter = f"alt+{letter.lower()}"
+    with Session(language="en") as session:
         session.x_server()
         session.session_bus()
         session.window_manager("openbox")

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 void RenewInputFocus(QWidget &window) {
@@ -23,8 +24,14 @@ void RenewInputFocus(QWidget &window) {
         &std::free);
     if (!focus || focus->focus != id)
         return;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, root, XCB_CURRENT_TIME);
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    // A request, not the focus moved away and back: the window manager sees nothing of it.
+    xcb_focus_in_event_t focusIn{};
+    focusIn.response_type = XCB_FOCUS_IN;
+    focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;
+    focusIn.event = id;
+    focusIn.mode = XCB_NOTIFY_MODE_NORMAL;
+    char event[32] = {};
+    std::memcpy(event, &focusIn, sizeof focusIn);
+    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_FOCUS_CHANGE, event);
     xcb_flush(connection);
 }

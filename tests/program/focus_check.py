@@ -75,8 +75,13 @@ def check():
 
         def win_with_keys(after):
             xdotool("windowactivate", "--sync", main_window, "key", alt_letter)
-            wait_for(f"Alt and the letter to clear the board, {after}", lambda: not marked(),
-                     process=game)
+            try:
+                wait_for(f"Alt and the letter to clear the board, {after}", lambda: not marked(),
+                         process=game)
+            except Failed as failure:
+                raise Failed(f"{failure}; the keyboard focus is on {xdotool('getwindowfocus')}, "
+                             f"the active window {xdotool('getactivewindow')}, the game's "
+                             f"{main_window}, cells marked {sorted(marked())}") from None
             for cell in won.clicks:
                 xdotool("key", str(cell))
                 wait_for(f"a mark in cell {cell} after its digit, {after}",

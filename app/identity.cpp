@@ -21,6 +21,8 @@ namespace {
 // them takes longer than the start-up can spare.
 class TLargerIcons : public QObject {
 public:
+    using QObject::QObject;
+
     bool eventFilter(QObject *, QEvent *event) override {
         if (event->type() == QEvent::Expose) {
             qApp->removeEventFilter(this);
@@ -40,7 +42,7 @@ public:
 
 void TakeUpIdentity() {
     QGuiApplication::setWindowIcon(QIcon(QPixmap(MainIcon)));
-    qApp->installEventFilter(new TLargerIcons);
+    qApp->installEventFilter(new TLargerIcons(qApp));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(Identity::Version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::DesktopId));
 }

@@ -24,7 +24,8 @@ void RenewInputFocus(QWidget &window) {
         &std::free);
     if (!focus || focus->focus != id)
         return;
-    // A request, not the focus moved away and back: the window manager sees nothing of it.
+    // Sent to the window itself rather than the focus moved away and back, which the window
+    // manager would take for the person's doing.
     xcb_focus_in_event_t focusIn{};
     focusIn.response_type = XCB_FOCUS_IN;
     focusIn.detail = XCB_NOTIFY_DETAIL_NONLINEAR;

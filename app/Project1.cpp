@@ -2,11 +2,17 @@
 #include "Unit1.h"
 #include "controls/application.h"
 #include "controls/language.h"
+#include "start_up.h"
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char **argv) {
+    if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
+        return *answered;
+    TStartUp StartUp(argc, argv);
     TApplication Application(argc, argv);
+    if (const std::optional<int> refused = StartUp.Started(argc, argv))
+        return *refused;
     Application.Initialize();
     InstallLanguage(u"krestiki-noliki"_s, QLocale::Russian);
     Application.SetTitle(QCoreApplication::translate("Project1", "Крестики-нолики"));

@@ -4,9 +4,11 @@
 // in, the game or its tests, starts alike.
 #include "identity.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -14,8 +16,33 @@ namespace {
 // would first look through every image format plugin, before the first frame.
 #include "MAINICON.xpm"
 
+// The icon in every other size the package installs, for a taskbar or a window switcher that
+// shows it larger than a title bar: taken up once the first window has been drawn, as reading
+// them takes longer than the start-up can spare.
+class TLargerIcons : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Expose) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QIcon icon = QGuiApplication::windowIcon();
+                for (int size : {16, 24, 48, 64, 128, 256}) {
+                    icon.addFile(QString::fromLatin1(":/icons/krestiki-noliki-%1.png").arg(size),
+                                 QSize(size, size));
+                }
+                QGuiApplication::setWindowIcon(icon);
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
 void TakeUpIdentity() {
     QGuiApplication::setWindowIcon(QIcon(QPixmap(MainIcon)));
+    qApp->installEventFilter(new TLargerIcons(qApp));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(Identity::Version));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(Identity::DesktopId));
 }

@@ -2,6 +2,7 @@
 #include "form.h"
 
 #include "font_height.h"
+#include "input_focus.h"
 #include "standard.h"
 
 #include <QGuiApplication>
@@ -124,6 +125,9 @@ QRect TForm::InFrame(const QMargins &frame) const {
 
 bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
+    // A focus-in that came while a modal box stood over the window went to the box.
+    if (event->type() == QEvent::WindowUnblocked)
+        RenewInputFocus(*this);
     if ((Stage == TFirstShow::Learning || Stage == TFirstShow::ClientSized) && isVisible() &&
         windowHandle())
         LearnFrame(event->type());

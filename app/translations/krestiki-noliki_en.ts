@@ -9,6 +9,99 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТР]...
+</source>
+        <translation>Usage: %1 [OPTION]...
+</translation>
+    </message>
+    <message>
+        <source>не заданы ни DISPLAY, ни WAYLAND_DISPLAY</source>
+        <translation>neither DISPLAY nor WAYLAND_DISPLAY is set</translation>
+    </message>
+    <message>
+        <source>DISPLAY не задан</source>
+        <translation>DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>X-сервер на %1 не отвечает</source>
+        <translation>no X server answers at %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY не задан, и на wayland-0 нет Wayland-композитора</source>
+        <translation>WAYLAND_DISPLAY is not set, and no Wayland compositor answers at wayland-0</translation>
+    </message>
+    <message>
+        <source>на WAYLAND_DISPLAY=%1 нет Wayland-композитора</source>
+        <translation>no Wayland compositor answers at WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <source>модуль платформы «%1» не загружается</source>
+        <translation>the platform plugin &quot;%1&quot; cannot be loaded</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM не задан</source>
+        <translation>QT_QPA_PLATFORM is not set</translation>
+    </message>
+    <message>
+        <source>нет дисплея, на котором показать окно: %1 (%2)</source>
+        <translation>no display to show the window on: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>окно не показать: %1 (%2)</source>
+        <translation>cannot show the window: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Крестики-нолики против компьютера, в одном окне.
+
+      --help     показать эту справку и выйти
+      --version  показать версию и выйти
+
+Принимаются и параметры Qt, например -platform ИМЯ, -style СТИЛЬ, -reverse,
+-geometry ШИРИНАxВЫСОТА+X+Y. Подробнее: man krestiki-noliki.
+</source>
+        <translation>Noughts and crosses against the computer, in one window.
+
+      --help     display this help and exit
+      --version  output version information and exit
+
+Qt&apos;s own options work too, such as -platform NAME, -style STYLE, -reverse,
+-geometry WIDTHxHEIGHT+X+Y. More in: man krestiki-noliki.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Крестики-нолики developers
+Лицензия MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Это свободная программа: её можно изменять и распространять.
+Нет НИКАКИХ ГАРАНТИЙ, насколько это допускает закон.
+</source>
+        <translation>Copyright (c) 2026 The Крестики-нолики developers
+License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
+</source>
+        <translation>QT_SCALE_FACTOR=%1 is not a scale (a number above zero is): the window takes the desktop&apos;s own
+</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»
+</source>
+        <translation>unknown option &apos;%1&apos;
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: %1 --help
+</source>
+        <translation>Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Крестики-нолики</source>

@@ -16,17 +16,21 @@ def write_png(path, width, height, rows):
                   chunk(b"IEND", b""))
 
 
-def png_rows(data):
-    """The rows of RGB pixels of an 8-bit, not interlaced PNG file's bytes, as weston writes
-    them."""
+def png_rows(data, alpha=False):
+    """The rows of pixels of the bytes of an 8-bit RGB or RGBA PNG file, not interlaced, as
+    weston writes them and as the icons are: each pixel its red, green and blue, and its alpha
+    too where asked for, 255 in an RGB file."""
     chunks, at = {}, 8
     while at < len(data):
         length = int.from_bytes(data[at:at + 4], "big")
         kind = data[at + 4:at + 8]
         chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
         at += 12 + length
-    width, height = (int.from_bytes(chunks[b"IHDR"][i:i + 4], "big") for i in (0, 4))
-    channels = {2: 3, 6: 4}[chunks[b"IHDR"][9]]
+    header = chunks[b"IHDR"]
+    width, height = (int.from_bytes(header[i:i + 4], "big") for i in (0, 4))
+    if header[8] != 8 or header[9] not in (2, 6) or header[12] != 0:
+        raise ValueError("not an 8-bit RGB or RGBA PNG file without interlace")
+    channels = {2: 3, 6: 4}[header[9]]
     raw = zlib.decompress(chunks[b"IDAT"])
     stride = width * channels
     rows, previous = [], bytearray(stride)
@@ -47,6 +51,8 @@ def png_rows(data):
                 p = a + b - c
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(line[i:i + 3]) for i in range(0, stride, channels)])
+        opaque = (255,) if alpha and channels == 3 else ()
+        rows.append([tuple(line[i:i + (4 if alpha else 3)]) + opaque
+                     for i in range(0, stride, channels)])
         previous = line
     return rows

@@ -1,0 +1,250 @@
+// SPDX-License-Identifier: MIT
+#include "start_up.h"
+
+#include "controls/language.h"
+#include "identity.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+#include <xcb/xcb.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Program = u"krestiki-noliki"_s;
+
+// The texts here are said before the application object exists, or as it fails: they are
+// looked up in the catalogue itself.
+QString Text(const char *source) {
+    static const std::unique_ptr<QTranslator> catalogue =
+        ProgramCatalogue(Program, QLocale::Russian);
+    const QString translated = catalogue ? catalogue->translate("StartUp", source) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+void Say(FILE *stream, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+QString Usage() {
+    return Text(QT_TRANSLATE_NOOP("StartUp", "Использование: %1 [ПАРАМЕТР]...\n")).arg(Program);
+}
+
+bool Asks(int argc, char **argv, const char *option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The value of Qt's option, the last one given, with one dash or two.
+QString OptionValue(int argc, char **argv, const char *name) {
+    QString value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const char *option = argv[i][0] == '-' && argv[i][1] == '-' ? argv[i] + 1 : argv[i];
+        if (option[0] == '-' && std::strcmp(option + 1, name) == 0)
+            value = QString::fromLocal8Bit(argv[++i]);
+    }
+    return value;
+}
+
+QString PlatformOption;
+QString DisplayOption;
+bool ScaleRefused = false;
+QString RefusedScale;
+
+struct THeldMessage {
+    QtMsgType Type;
+    QString Text;
+    const char *File;
+    int Line;
+    const char *Function;
+    const char *Category;
+};
+std::vector<THeldMessage> Held;
+QtMessageHandler PreviousHandler = nullptr;
+
+bool XServerAnswers(const QString &display) {
+    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const bool answers = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return answers;
+}
+
+bool CompositorAnswers(const QString &name) {
+    const QString path =
+        name.startsWith(u'/') ? name : qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/' + name;
+    const QByteArray bytes = path.toLocal8Bit();
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answers = probe >= 0 && connect(probe, reinterpret_cast<const sockaddr *>(&address),
+                                               sizeof address) == 0;
+    if (probe >= 0)
+        close(probe);
+    return answers;
+}
+
+// Why the X server named cannot be used, or nothing where it answers.
+QString WhyNoXServer(bool platformNamed) {
+    const bool option = !DisplayOption.isEmpty();
+    const QString display = option ? DisplayOption : qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty()) {
+        return !platformNamed && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                   ? Text(QT_TRANSLATE_NOOP("StartUp", "не заданы ни DISPLAY, ни WAYLAND_DISPLAY"))
+                   : Text(QT_TRANSLATE_NOOP("StartUp", "DISPLAY не задан"));
+    }
+    if (XServerAnswers(display))
+        return QString();
+    return Text(QT_TRANSLATE_NOOP("StartUp", "X-сервер на %1 не отвечает"))
+        .arg(option ? u"-display "_s + display : u"DISPLAY="_s + display);
+}
+
+QString WhyNoCompositor() {
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (CompositorAnswers(name.isEmpty() ? u"wayland-0"_s : name))
+        return QString();
+    if (name.isEmpty()) {
+        return Text(QT_TRANSLATE_NOOP(
+            "StartUp", "WAYLAND_DISPLAY не задан, и на wayland-0 нет Wayland-композитора"));
+    }
+    return Text(QT_TRANSLATE_NOOP("StartUp", "на WAYLAND_DISPLAY=%1 нет Wayland-композитора"))
+        .arg(name);
+}
+
+// Qt tries each platform named in turn, or its own, X11, where none is named.
+QString WhyNoWindow() {
+    const QString named =
+        PlatformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : PlatformOption;
+    QStringList platforms = named.split(u';', Qt::SkipEmptyParts);
+    if (platforms.isEmpty())
+        platforms.append(u"xcb"_s);
+    QStringList reasons;
+    bool noDisplay = true;
+    for (const QString &platform : platforms) {
+        const QString name = platform.section(u':', 0, 0).toLower();
+        QString reason;
+        if (name == u"xcb")
+            reason = WhyNoXServer(!named.isEmpty());
+        else if (name.startsWith(u"wayland"))
+            reason = WhyNoCompositor();
+        if (reason.isEmpty()) {
+            noDisplay = false;
+            reason = Text(QT_TRANSLATE_NOOP("StartUp", "модуль платформы «%1» не загружается"))
+                         .arg(name);
+        }
+        reasons.append(reason);
+    }
+    QString from;
+    if (!PlatformOption.isEmpty())
+        from = u"-platform "_s + PlatformOption;
+    else if (!named.isEmpty())
+        from = u"QT_QPA_PLATFORM="_s + named;
+    else
+        from = Text(QT_TRANSLATE_NOOP("StartUp", "QT_QPA_PLATFORM не задан"));
+    const QString why =
+        noDisplay
+            ? Text(QT_TRANSLATE_NOOP("StartUp", "нет дисплея, на котором показать окно: %1 (%2)"))
+            : Text(QT_TRANSLATE_NOOP("StartUp", "окно не показать: %1 (%2)"));
+    return Program + u": "_s + why.arg(reasons.join(u"; "_s), from) + u'\n';
+}
+
+// Qt ends with a fatal message, and an abort, where it can load no platform; what it says
+// before that would only lead the player astray.
+void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (type == QtFatalMsg) {
+        Say(stderr, WhyNoWindow());
+        std::_Exit(1);
+    }
+    Held.push_back({type, text, context.file, context.line, context.function, context.category});
+}
+
+} // namespace
+
+std::optional<int> AnswerHelpOrVersion(int argc, char **argv) {
+    if (Asks(argc, argv, "--help")) {
+        Say(stdout, Usage() + Text(QT_TRANSLATE_NOOP(
+                                  "StartUp", R"(Крестики-нолики против компьютера, в одном окне.
+
+      --help     показать эту справку и выйти
+      --version  показать версию и выйти
+
+Принимаются и параметры Qt, например -platform ИМЯ, -style СТИЛЬ, -reverse,
+-geometry ШИРИНАxВЫСОТА+X+Y. Подробнее: man krestiki-noliki.
+)")));
+        return 0;
+    }
+    if (Asks(argc, argv, "--version")) {
+        Say(stdout, Program + u' ' + QString::fromLatin1(Identity::Version) + u'\n' +
+                        Text(QT_TRANSLATE_NOOP("StartUp",
+                                               R"(Copyright (c) 2026 The Крестики-нолики developers
+Лицензия MIT: <https://opensource.org/licenses/MIT>.
+Это свободная программа: её можно изменять и распространять.
+Нет НИКАКИХ ГАРАНТИЙ, насколько это допускает закон.
+)")));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+TStartUp::TStartUp(int argc, char **argv) {
+    PlatformOption = OptionValue(argc, argv, "platform");
+    DisplayOption = OptionValue(argc, argv, "display");
+    // Qt reads the scale as it starts: at zero it shows no window, below zero it crashes.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+        bool number = false;
+        const double factor = scale.toDouble(&number);
+        if (!number || !(factor > 0) || !std::isfinite(factor)) {
+            ScaleRefused = !scale.trimmed().isEmpty();
+            RefusedScale = QString::fromLocal8Bit(scale);
+            qunsetenv("QT_SCALE_FACTOR");
+        }
+    }
+    PreviousHandler = qInstallMessageHandler(HoldMessage);
+}
+
+std::optional<int> TStartUp::Started(int argc, char **argv) {
+    qInstallMessageHandler(PreviousHandler);
+    for (const THeldMessage &message : Held) {
+        const QMessageLogContext context(message.File, message.Line, message.Function,
+                                         message.Category);
+        qt_message_output(message.Type, context, message.Text);
+    }
+    Held.clear();
+    if (ScaleRefused) {
+        Say(stderr, Program + u": "_s +
+                        Text(QT_TRANSLATE_NOOP("StartUp", "QT_SCALE_FACTOR=%1 — не масштаб (нужно "
+                                                          "число больше нуля): окно в масштабе "
+                                                          "рабочего стола\n"))
+                            .arg(RefusedScale));
+    }
+    if (argc > 1) {
+        Say(stderr, Program + u": "_s +
+                        Text(QT_TRANSLATE_NOOP("StartUp", "неизвестный параметр «%1»\n"))
+                            .arg(QString::fromLocal8Bit(argv[1])) +
+                        Usage() +
+                        Text(QT_TRANSLATE_NOOP("StartUp", "Подробнее: %1 --help\n")).arg(Program));
+        return 2;
+    }
+    return std::nullopt;
+}

@@ -14,7 +14,9 @@ Usage: focus_check.py GAME_BINARY
 import subprocess
 import sys
 
-from harness import Failed, Session, main, python_xlib, wait_for, x_screenshot
+from findings import Failed, main, wait_for
+from harness import Session
+from x_client import python_xlib, x_screenshot
 from scenario import Scenario
 
 STORM = 1000  # clicks on each cell, some 9,000 in all

@@ -15,7 +15,8 @@ Usage: start_check.py GAME_BINARY VERSION
 import subprocess
 import sys
 
-from harness import Failed, Session, listener, main, wait_for
+from findings import Failed, main, wait_for
+from harness import Session, listener
 from scenario import Scenario
 
 # What each start without a window is given beside a session with no display, and the words its

@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Starts the game under openbox on a virtual X server in one desktop's colour scheme, handed to
+Qt as that desktop hands it, plays a turn with the mouse and measures from the screen's pixels
+what a player reads: whether the window is dark where the scheme is, each placed mark's fill
+against its silver cell, and every text against its own background, each as WCAG 2 reckons
+contrast, against the least contrasts of the scenario.
+
+Usage: themes_check.py GAME_BINARY SCHEME
+  SCHEME is one of: light kde-dark kde-high-contrast gtk-dark
+  KN_THEME_SCREENSHOTS=DIR  also saves the window as RELEASE-SCHEME.png in DIR
+"""
+import collections
+import os
+import shutil
+import subprocess
+import sys
+
+from harness import Failed, Session, main, python_xlib, wait_for, write_png, x_screenshot
+from scenario import Scenario
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SHOTS = os.environ.get("KN_THEME_SCREENSHOTS")
+
+
+def release():
+    with open("/etc/os-release", encoding="utf-8") as release_file:
+        fields = dict(line.rstrip("\n").split("=", 1) for line in release_file if "=" in line)
+    return fields.get("VERSION_CODENAME", "debian")
+
+
+def kde(colours):
+    """A Plasma session whose colour scheme is the file colours: Qt reads it as kdeglobals."""
+    version = "5" if release() == "bookworm" else "6"
+    return ({"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
+             "KDE_SESSION_VERSION": version}, {"kdeglobals": colours})
+
+
+# Each scheme: what the session tells the game, the files of its settings (under the home's
+# config folder, from a file), whether the window is dark, and whether high contrast is asked.
+SCHEMES = {
+    "light": ({}, {}, False, False),
+    "kde-dark": (*kde("/usr/share/color-schemes/BreezeDark.colors"), True, False),
+    "kde-high-contrast": (*kde(os.path.join(HERE, "themes", "HighContrastBlack.colors")), True,
+                          True),
+    "gtk-dark": ({"QT_QPA_PLATFORMTHEME": "gtk3"},
+                 {"gtk-3.0/settings.ini": os.path.join(HERE, "themes", "gtk-dark.ini")}, True,
+                 False),
+}
+
+
+# Contrast as WCAG 2 reckons it -----------------------------------------------------------------
+
+def luminance(rgb):
+    def linear(value):
+        value /= 255
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(value) for value in rgb)
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(one, other):
+    light, dark = sorted((luminance(one), luminance(other)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+class Picture:
+    """The pixels of the form's client area, by the form's own coordinates."""
+
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    def at(self, x, y):
+        row = self.rows[y]
+        return tuple(row[3 * x:3 * x + 3])
+
+    def colours(self, area):
+        x, y, width, height = area
+        return [self.at(column, line) for line in range(y, y + height)
+                for column in range(x, x + width)]
+
+
+def text_contrast(picture, area):
+    """A text's ink against its background: the commonest colour of its area, and the pixel that
+    differs from it most."""
+    colours = picture.colours(area)
+    background = collections.Counter(colours).most_common(1)[0][0]
+    return max(contrast(colour, background) for colour in colours)
+
+
+def mark_contrast(picture, area, cell):
+    """A cell's mark: its darkest pixel against the cell's colour; None for a cell that shows
+    nothing but its colour."""
+    colours = picture.colours(area)
+    if all(colour == cell for colour in colours):
+        return None
+    return contrast(min(colours, key=luminance), cell)
+
+
+def text_areas(layout):
+    """The areas of the form that hold text alone, with what each holds: the button's caption
+    inside its frame, the captions on the group frames' top lines, the radio items right of
+    their indicators, and the score lines."""
+    button_x, button_y, button_w, button_h = layout["new game"]
+    first_x, first_y, first_w, first_h = layout["first move"]
+    score_x, score_y, _, score_h = layout["score"]
+    return {
+        "the new-game button": (button_x + 6, button_y + 6, button_w - 12, button_h - 12),
+        "the first-move caption": (first_x + 9, first_y, 36, 12),
+        "the first-move items": (first_x + 26, first_y + 16, first_w - 32, first_h - 22),
+        "the score caption": (score_x + 9, score_y, 20, 12),
+        "the score lines": (score_x + 8, score_y + 19, 90, score_h - 26),
+    }
+
+
+# The game's window on the X server -------------------------------------------------------------
+
+class Screen:
+    def __init__(self, display):
+        Xlib = python_xlib()
+        self.Xatom = Xlib.Xatom
+        self.x = Xlib.display.Display(display)
+        self.root = self.x.screen().root
+        self.display = display
+
+    def close(self):
+        self.x.close()
+
+    def client(self, window_id):
+        """The window's client rectangle on the root and its frame's widths (left, right, top,
+        bottom), once the window manager has told them."""
+        window = self.x.create_resource_object("window", window_id)
+        told = window.get_full_property(self.x.intern_atom("_NET_FRAME_EXTENTS"),
+                                        self.Xatom.CARDINAL)
+        if told is None or len(told.value) != 4:
+            return None
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height), tuple(told.value)
+
+
+def check():
+    binary, name = sys.argv[1], sys.argv[2]
+    env, settings, dark, high_contrast = SCHEMES[name]
+    scenario = Scenario()
+    needs = scenario.contrast
+    cell = tuple(needs["cell"])
+    marks_need = needs["high contrast" if high_contrast else "marks"]
+    text_need = needs["high contrast" if high_contrast else "text"]
+    with Session(home=True) as session:
+        for path, source in settings.items():
+            target = os.path.join(session.env["XDG_CONFIG_HOME"], path)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            if not os.path.exists(source):
+                raise Failed(f"the scheme's file {source} is missing")
+            shutil.copy(source, target)
+        session.x_server()
+        session.session_bus()
+        session.window_manager("openbox")
+        game = session.start("game", [binary], env=env)
+
+        def xdotool(*words):
+            return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,
+                                  text=True).stdout.split()
+        window = wait_for(f"a window titled {scenario.title}", lambda: xdotool(
+            "search", "--onlyvisible", "--name", f"^{scenario.title}$"), process=game)[0]
+        screen = Screen(session.env["DISPLAY"])
+        try:
+            (x, y, width, height), frame = wait_for(
+                "the window manager to tell the window's frame",
+                lambda: screen.client(int(window)), process=game)
+
+            def click(point):
+                xdotool("mousemove", str(x + point[0]), str(y + point[1]), "click", "1")
+            click(scenario.centre("new game"))
+            click(scenario.centre("cells", scenario.games["won"].clicks[0]))
+            cells = scenario.layout["cells"]
+            last = [None]
+
+            def two_marks_drawn():
+                # Two reads alike, so that no frame is caught half drawn.
+                picture = Picture(*x_screenshot(session.env["DISPLAY"], (x, y, width, height)))
+                marked = [mark_contrast(picture, area, cell) for area in cells]
+                settled = picture.rows == last[0]
+                last[0] = picture.rows
+                shown = [value for value in marked if value is not None]
+                return (picture, shown) if settled and len(shown) == 2 else None
+            picture, marks = wait_for("the person's mark and the computer's answer on the "
+                                      "board, drawn alike twice", two_marks_drawn, process=game)
+            if SHOTS:
+                os.makedirs(SHOTS, exist_ok=True)
+                left, right, top, bottom = frame
+                write_png(os.path.join(SHOTS, f"{release()}-{name}.png"), *x_screenshot(
+                    session.env["DISPLAY"],
+                    (x - left, y - top, width + left + right, height + top + bottom)))
+        finally:
+            screen.close()
+
+    failed = False
+
+    def expect(ok, what):
+        nonlocal failed
+        print(f"  {'ok' if ok else 'FAILED'}: {what}")
+        failed |= not ok
+    window_colour = picture.at(8, 8)
+    expect((luminance(window_colour) < 0.2) == dark,
+           f"the window is {'dark' if dark else 'light'}: {window_colour}")
+    expect(picture.at(*cells[0][:2]) == cell, f"the cells are {cell}: {picture.at(*cells[0][:2])}")
+    for mark, value in zip(("the first mark", "the second mark"), sorted(marks)):
+        expect(value >= marks_need, f"{mark} at {value:.2f}:1 against its cell, "
+               f"{marks_need}:1 needed")
+    texts = {what: text_contrast(picture, area)
+             for what, area in text_areas(scenario.layout).items()}
+    for what, value in texts.items():
+        expect(value >= text_need, f"{what} at {value:.2f}:1, {text_need}:1 needed")
+    print(f"| {release()}, {name} | {window_colour} | "
+          f"{' / '.join(f'{value:.2f}' for value in marks)} | {min(texts.values()):.2f} |")
+    if failed:
+        raise Failed(f"the game is not legible in the scheme {name}")
+
+
+if __name__ == "__main__":
+    main(check)

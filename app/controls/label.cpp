@@ -67,8 +67,7 @@ void TLabel::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     const QRect area = contentsRect();
     const QPalette &colours = palette();
-    const QPalette::ColorRole fill =
-        HighContrast(QApplication::palette()) ? QPalette::WindowText : QPalette::Shadow;
+    const QPalette::ColorRole fill = HighContrast() ? QPalette::WindowText : QPalette::Shadow;
     painter.setPen(colours.color(QPalette::Disabled, QPalette::Light));
     painter.drawText(area.translated(1, 1), static_cast<int>(alignment()), text());
     painter.setPen(colours.color(QPalette::Disabled, fill));

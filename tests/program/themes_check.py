@@ -7,7 +7,7 @@ against its silver cell, and every text against its own background, each as WCAG
 contrast, against the least contrasts of the scenario.
 
 Usage: themes_check.py GAME_BINARY SCHEME
-  SCHEME is one of: light kde-dark kde-high-contrast gtk-dark
+  SCHEME is one of: light kde-dark kde-high-contrast gtk-dark gnome-dark gnome-high-contrast
   KN_THEME_SCREENSHOTS=DIR  also saves the window as RELEASE-SCHEME.png in DIR
 """
 import collections
@@ -29,24 +29,52 @@ def release():
     return fields.get("VERSION_CODENAME", "debian")
 
 
-def kde(colours):
-    """A Plasma session whose colour scheme is the file colours: Qt reads it as kdeglobals."""
-    version = "5" if release() == "bookworm" else "6"
-    return ({"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
-             "KDE_SESSION_VERSION": version}, {"kdeglobals": colours})
-
-
-# Each scheme: what the session tells the game, the files of its settings (under the home's
-# config folder, from a file), whether the window is dark, and whether high contrast is asked.
+# What a desktop tells the game: its environment, the files of its settings (under the home's
+# config folder, copied from a file), GNOME's settings (schema, key, value) in dconf, whether
+# its window is dark and whether it asks for high contrast.
+Scheme = collections.namedtuple("Scheme", "env files gnome dark high_contrast",
+                                defaults=({}, {}, (), False, False))
+# Qt 6.4 (Debian 12) tells the program no colour scheme: under GNOME its window stays light
+# there, and Debian 12's portal tells no contrast.
+OLD_QT = release() == "bookworm"
+KDE = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
+       "KDE_SESSION_VERSION": "5" if OLD_QT else "6"}
+GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
 SCHEMES = {
-    "light": ({}, {}, False, False),
-    "kde-dark": (*kde("/usr/share/color-schemes/BreezeDark.colors"), True, False),
-    "kde-high-contrast": (*kde(os.path.join(HERE, "themes", "HighContrastBlack.colors")), True,
-                          True),
-    "gtk-dark": ({"QT_QPA_PLATFORMTHEME": "gtk3"},
-                 {"gtk-3.0/settings.ini": os.path.join(HERE, "themes", "gtk-dark.ini")}, True,
-                 False),
+    "light": Scheme(),
+    # Plasma's scheme, which Qt reads as kdeglobals.
+    "kde-dark": Scheme(KDE, {"kdeglobals": "/usr/share/color-schemes/BreezeDark.colors"},
+                       dark=True),
+    "kde-high-contrast": Scheme(
+        KDE, {"kdeglobals": os.path.join(HERE, "themes", "HighContrastBlack.colors")}, dark=True,
+        high_contrast=True),
+    "gtk-dark": Scheme({"QT_QPA_PLATFORMTHEME": "gtk3"},
+                       {"gtk-3.0/settings.ini": os.path.join(HERE, "themes", "gtk-dark.ini")},
+                       dark=True),
+    # GNOME's settings, which Qt learns from the desktop's portal and from GTK.
+    "gnome-dark": Scheme(GNOME, gnome=(("org.gnome.desktop.interface", "color-scheme",
+                                        "prefer-dark", "color-scheme"),), dark=not OLD_QT),
+    "gnome-high-contrast": Scheme(GNOME, gnome=(("org.gnome.desktop.a11y.interface",
+                                                 "high-contrast", "true", "contrast"),),
+                                  high_contrast=not OLD_QT),
 }
+
+
+def gnome_settings(session, settings):
+    """GNOME's settings in the session's dconf, and the desktop's portal started and telling
+    them in org.freedesktop.appearance (the last of each setting names its key there), as it
+    runs in a GNOME session before any program asks it; not on Debian 12, whose Qt asks none."""
+    session.env.pop("GSETTINGS_BACKEND", None)
+    for schema, key, value, _ in settings:
+        subprocess.run(["gsettings", "set", schema, key, value], env=session.env, check=True)
+    for _, _, _, told in settings if not OLD_QT else ():
+        def read():
+            return "uint32 1" in subprocess.run(
+                ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.portal.Desktop",
+                 "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings.Read",
+                 "string:org.freedesktop.appearance", f"string:{told}"], env=session.env,
+                capture_output=True, text=True).stdout
+        wait_for(f"the desktop's portal to tell {told} 1", read, timeout=20)
 
 
 # Contrast as WCAG 2 reckons it -----------------------------------------------------------------
@@ -141,14 +169,14 @@ class Screen:
 
 def check():
     binary, name = sys.argv[1], sys.argv[2]
-    env, settings, dark, high_contrast = SCHEMES[name]
+    scheme = SCHEMES[name]
     scenario = Scenario()
     needs = scenario.contrast
     cell = tuple(needs["cell"])
-    marks_need = needs["high contrast" if high_contrast else "marks"]
-    text_need = needs["high contrast" if high_contrast else "text"]
+    marks_need = needs["high contrast" if scheme.high_contrast else "marks"]
+    text_need = needs["high contrast" if scheme.high_contrast else "text"]
     with Session(home=True) as session:
-        for path, source in settings.items():
+        for path, source in scheme.files.items():
             target = os.path.join(session.env["XDG_CONFIG_HOME"], path)
             os.makedirs(os.path.dirname(target), exist_ok=True)
             if not os.path.exists(source):
@@ -156,8 +184,10 @@ def check():
             shutil.copy(source, target)
         session.x_server()
         session.session_bus()
+        if scheme.gnome:
+            gnome_settings(session, scheme.gnome)
         session.window_manager("openbox")
-        game = session.start("game", [binary], env=env)
+        game = session.start("game", [binary], env=scheme.env)
 
         def xdotool(*words):
             return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,
@@ -176,17 +206,28 @@ def check():
             click(scenario.centre("cells", scenario.games["won"].clicks[0]))
             cells = scenario.layout["cells"]
             last = [None]
+            drawn = []
 
-            def two_marks_drawn():
-                # Two reads alike, so that no frame is caught half drawn.
+            def marks_legible():
+                # Two reads alike, so that no frame is caught half drawn. The marks may darken
+                # a moment after they are drawn, once the desktop's portal has answered.
                 picture = Picture(*x_screenshot(session.env["DISPLAY"], (x, y, width, height)))
-                marked = [mark_contrast(picture, area, cell) for area in cells]
                 settled = picture.rows == last[0]
                 last[0] = picture.rows
-                shown = [value for value in marked if value is not None]
-                return (picture, shown) if settled and len(shown) == 2 else None
-            picture, marks = wait_for("the person's mark and the computer's answer on the "
-                                      "board, drawn alike twice", two_marks_drawn, process=game)
+                shown = [value for value in (mark_contrast(picture, area, cell)
+                                             for area in cells) if value is not None]
+                if not settled or len(shown) != 2:
+                    return False
+                drawn[:] = [picture, shown]
+                return min(shown) >= marks_need
+            try:
+                wait_for(f"both marks at {marks_need}:1", marks_legible, timeout=10,
+                         process=game)
+            except Failed:
+                if not drawn:
+                    raise Failed("the person's mark and the computer's answer never showed on "
+                                 "the board, drawn alike twice, within 10 s") from None
+            picture, marks = drawn
             if SHOTS:
                 os.makedirs(SHOTS, exist_ok=True)
                 left, right, top, bottom = frame
@@ -203,8 +244,8 @@ def check():
         print(f"  {'ok' if ok else 'FAILED'}: {what}")
         failed |= not ok
     window_colour = picture.at(8, 8)
-    expect((luminance(window_colour) < 0.2) == dark,
-           f"the window is {'dark' if dark else 'light'}: {window_colour}")
+    expect((luminance(window_colour) < 0.2) == scheme.dark,
+           f"the window is {'dark' if scheme.dark else 'light'}: {window_colour}")
     expect(picture.at(*cells[0][:2]) == cell, f"the cells are {cell}: {picture.at(*cells[0][:2])}")
     for mark, value in zip(("the first mark", "the second mark"), sorted(marks)):
         expect(value >= marks_need, f"{mark} at {value:.2f}:1 against its cell, "

@@ -64,7 +64,6 @@ def gnome_settings(session, settings):
     """GNOME's settings in the session's dconf, and the desktop's portal started and telling
     them in org.freedesktop.appearance (the last of each setting names its key there), as it
     runs in a GNOME session before any program asks it; not on Debian 12, whose Qt asks none."""
-    session.env.pop("GSETTINGS_BACKEND", None)
     for schema, key, value, _ in settings:
         subprocess.run(["gsettings", "set", schema, key, value], env=session.env, check=True)
     for _, _, _, told in settings if not OLD_QT else ():
@@ -182,12 +181,17 @@ def check():
             if not os.path.exists(source):
                 raise Failed(f"the scheme's file {source} is missing")
             shutil.copy(source, target)
+        # The desktop's session: what its programs, the portal among them, are told; GNOME's
+        # settings in dconf, which the bus starts, rather than in each program's memory.
+        session.env.update(scheme.env)
+        if scheme.gnome:
+            session.env.pop("GSETTINGS_BACKEND")
         session.x_server()
         session.session_bus()
         if scheme.gnome:
             gnome_settings(session, scheme.gnome)
         session.window_manager("openbox")
-        game = session.start("game", [binary], env=scheme.env)
+        game = session.start("game", [binary])
 
         def xdotool(*words):
             return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,

@@ -228,6 +228,8 @@ def check():
                 wait_for(f"both marks at {marks_need}:1", marks_legible, timeout=10,
                          process=game)
             except Failed:
+                if game.poll() is not None:
+                    raise
                 if not drawn:
                     raise Failed("the person's mark and the computer's answer never showed on "
                                  "the board, drawn alike twice, within 10 s") from None

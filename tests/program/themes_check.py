@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Starts the game under openbox on a virtual X server in one desktop's colour scheme, handed to
+"""Starts the game under a window manager on a virtual X server in one desktop's colour scheme, handed to
 Qt as that desktop hands it, plays a turn with the mouse and measures from the screen's pixels
 what a player reads: whether the window is dark where the scheme is, each placed mark's fill
 against its silver cell, and every text against its own background, each as WCAG 2 reckons
@@ -8,6 +8,8 @@ contrast, against the least contrasts of the scenario.
 
 Usage: themes_check.py GAME_BINARY SCHEME
   SCHEME is one of: light kde-dark kde-high-contrast gtk-dark gnome-dark gnome-high-contrast
+    under openbox, and kwin-x11-dark kwin-x11-high-contrast mutter-x11-dark
+    mutter-x11-high-contrast under the desktops' own window managers
   KN_THEME_SCREENSHOTS=DIR  also saves the window as RELEASE-SCHEME.png in DIR
 """
 import collections
@@ -31,33 +33,45 @@ def release():
 
 # What a desktop tells the game: its environment, the files of its settings (under the home's
 # config folder, copied from a file), GNOME's settings (schema, key, value) in dconf, whether
-# its window is dark and whether it asks for high contrast.
-Scheme = collections.namedtuple("Scheme", "env files gnome dark high_contrast",
-                                defaults=({}, {}, (), False, False))
+# its window is dark and whether it asks for high contrast; and its window manager.
+Scheme = collections.namedtuple("Scheme", "env files gnome dark high_contrast manager",
+                                defaults=({}, {}, (), False, False, "openbox"))
 # Qt 6.4 (Debian 12) tells the program no colour scheme: under GNOME its window stays light
 # there, and Debian 12's portal tells no contrast.
 OLD_QT = release() == "bookworm"
 KDE = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
        "KDE_SESSION_VERSION": "5" if OLD_QT else "6"}
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
+BREEZE_DARK = {"kdeglobals": "/usr/share/color-schemes/BreezeDark.colors"}
+HIGH_CONTRAST_BLACK = {"kdeglobals": os.path.join(HERE, "themes", "HighContrastBlack.colors")}
+GNOME_DARK = (("org.gnome.desktop.interface", "color-scheme", "prefer-dark", "color-scheme"),)
+GNOME_HIGH_CONTRAST = (("org.gnome.desktop.a11y.interface", "high-contrast", "true",
+                        "contrast"),)
 SCHEMES = {
     "light": Scheme(),
     # Plasma's scheme, which Qt reads as kdeglobals.
-    "kde-dark": Scheme(KDE, {"kdeglobals": "/usr/share/color-schemes/BreezeDark.colors"},
-                       dark=True),
-    "kde-high-contrast": Scheme(
-        KDE, {"kdeglobals": os.path.join(HERE, "themes", "HighContrastBlack.colors")}, dark=True,
-        high_contrast=True),
+    "kde-dark": Scheme(KDE, BREEZE_DARK, dark=True),
+    "kde-high-contrast": Scheme(KDE, HIGH_CONTRAST_BLACK, dark=True, high_contrast=True),
     "gtk-dark": Scheme({"QT_QPA_PLATFORMTHEME": "gtk3"},
                        {"gtk-3.0/settings.ini": os.path.join(HERE, "themes", "gtk-dark.ini")},
                        dark=True),
     # GNOME's settings, which Qt learns from the desktop's portal and from GTK.
-    "gnome-dark": Scheme(GNOME, gnome=(("org.gnome.desktop.interface", "color-scheme",
-                                        "prefer-dark", "color-scheme"),), dark=not OLD_QT),
-    "gnome-high-contrast": Scheme(GNOME, gnome=(("org.gnome.desktop.a11y.interface",
-                                                 "high-contrast", "true", "contrast"),),
-                                  high_contrast=not OLD_QT),
+    "gnome-dark": Scheme(GNOME, gnome=GNOME_DARK, dark=not OLD_QT),
+    "gnome-high-contrast": Scheme(GNOME, gnome=GNOME_HIGH_CONTRAST, high_contrast=not OLD_QT),
+    # The same under the desktops' own window managers, with GNOME's settings daemon.
+    "kwin-x11-dark": Scheme(KDE, BREEZE_DARK, dark=True, manager="kwin_x11"),
+    "kwin-x11-high-contrast": Scheme(KDE, HIGH_CONTRAST_BLACK, dark=True, high_contrast=True,
+                                     manager="kwin_x11"),
+    "mutter-x11-dark": Scheme(GNOME, gnome=GNOME_DARK, dark=not OLD_QT, manager="mutter"),
+    "mutter-x11-high-contrast": Scheme(GNOME, gnome=GNOME_HIGH_CONTRAST,
+                                       high_contrast=not OLD_QT, manager="mutter"),
 }
+# The services a session's bus may start: those of GNOME's settings; none where KWin runs,
+# whose own would leave the bus's process group and outlive it; all installed ones otherwise.
+GNOME_SERVICES = ["ca.desrt.dconf", "org.freedesktop.portal.Desktop",
+                  "org.freedesktop.impl.portal.desktop.gtk",
+                  "org.freedesktop.impl.portal.PermissionStore"]
+XSETTINGS = "/usr/libexec/gsd-xsettings"
 
 
 def gnome_settings(session, settings):
@@ -166,6 +180,19 @@ class Screen:
         return (-origin.x, -origin.y, geometry.width, geometry.height), tuple(told.value)
 
 
+def xsettings(session):
+    """GNOME's settings daemon for X11 programs, once it owns the settings."""
+    settings = session.start("gsd-xsettings", [XSETTINGS])
+    Xlib = python_xlib()
+    x = Xlib.display.Display(session.env["DISPLAY"])
+    try:
+        owner = x.intern_atom("_XSETTINGS_S0")
+        wait_for("gsd-xsettings to own the settings",
+                 lambda: x.get_selection_owner(owner) != Xlib.X.NONE, process=settings)
+    finally:
+        x.close()
+
+
 def check():
     binary, name = sys.argv[1], sys.argv[2]
     scheme = SCHEMES[name]
@@ -187,10 +214,15 @@ def check():
         if scheme.gnome:
             session.env.pop("GSETTINGS_BACKEND")
         session.x_server()
-        session.session_bus()
+        session.session_bus(services=GNOME_SERVICES if scheme.gnome else
+                            [] if scheme.manager == "kwin_x11" else None)
         if scheme.gnome:
             gnome_settings(session, scheme.gnome)
-        session.window_manager("openbox")
+        session.window_manager(scheme.manager)
+        if scheme.manager == "mutter":
+            # As in a GNOME session, the desktop's settings reach every program through
+            # GNOME's settings daemon.
+            xsettings(session)
         game = session.start("game", [binary])
 
         def xdotool(*words):

@@ -17,6 +17,7 @@ import os
 import shutil
 import subprocess
 import sys
+import time
 
 from harness import Failed, Session, main, python_xlib, wait_for, write_png, x_screenshot
 from scenario import Scenario
@@ -232,15 +233,30 @@ def check():
             "search", "--onlyvisible", "--name", f"^{scenario.title}$"), process=game)[0]
         screen = Screen(session.env["DISPLAY"])
         try:
+            cells = scenario.layout["cells"]
+            placed = {"at": None, "since": 0.0}
+
+            def placed_and_drawn():
+                # A window manager may place the window anew a moment after the map (mutter):
+                # it counts as placed once it has kept its place for half a second, with the
+                # board drawn in it.
+                now = screen.client(int(window))
+                if now != placed["at"]:
+                    placed.update(at=now, since=time.monotonic())
+                    return None
+                if now is None or time.monotonic() - placed["since"] < 0.5:
+                    return None
+                (x, y, width, height), _ = now
+                board = Picture(*x_screenshot(session.env["DISPLAY"], (x, y, width, height)))
+                return now if board.at(*cells[-1][:2]) == cell else None
             (x, y, width, height), frame = wait_for(
-                "the window manager to tell the window's frame",
-                lambda: screen.client(int(window)), process=game)
+                "the window placed by the window manager, kept there and drawn",
+                placed_and_drawn, timeout=20, process=game)
 
             def click(point):
-                xdotool("mousemove", str(x + point[0]), str(y + point[1]), "click", "1")
+                xdotool("mousemove", "--sync", str(x + point[0]), str(y + point[1]), "click", "1")
             click(scenario.centre("new game"))
             click(scenario.centre("cells", scenario.games["won"].clicks[0]))
-            cells = scenario.layout["cells"]
             last = [None]
             drawn = []
 

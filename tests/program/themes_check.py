@@ -229,8 +229,10 @@ def check():
         def xdotool(*words):
             return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,
                                   text=True).stdout.split()
-        window = wait_for(f"a window titled {scenario.title}", lambda: xdotool(
-            "search", "--onlyvisible", "--name", f"^{scenario.title}$"), process=game)[0]
+        # The game's own, by its class: mutter 48's frames carry its title and process too.
+        window = wait_for("the game's window", lambda: xdotool(
+            "search", "--all", "--onlyvisible", "--pid", str(game.pid), "--classname",
+            "^krestiki-noliki$"), process=game)[0]
         screen = Screen(session.env["DISPLAY"])
         try:
             cells = scenario.layout["cells"]

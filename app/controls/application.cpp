@@ -2,6 +2,7 @@
 #include "application.h"
 
 #include "accessibility.h"
+#include "colour_scheme.h"
 #include "group_box_style.h"
 
 #include <QAccessible>
@@ -15,6 +16,7 @@ void TApplication::Initialize() {
     QuietScreenReaderNotes();
     // Group boxes as the classic desktop draws them, with their captions on the frame.
     QApplication::setStyle(new TGroupBoxStyle);
+    FollowColourScheme();
 }
 
 void TApplication::SetTitle(const QString &title) {

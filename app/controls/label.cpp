@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "label.h"
 
+#include "colour_scheme.h"
 #include "font_height.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,12 +61,15 @@ void TLabel::paintEvent(QPaintEvent *event) {
         QLabel::paintEvent(event);
         return;
     }
-    // Engraved: a light copy one pixel down and right under the grey text, which stays readable
-    // on any background, unlike the style's faint disabled text colour.
+    // Engraved: a light copy one pixel down and right under the grey text, in the label's own
+    // colours of a disabled control. Where the desktop asks for high contrast, the text is as
+    // dark as the enabled one.
     QPainter painter(this);
     const QRect area = contentsRect();
-    painter.setPen(palette().color(QPalette::Active, QPalette::Light));
+    const QPalette &colours = palette();
+    const QPalette::ColorRole fill = HighContrast() ? QPalette::WindowText : QPalette::Shadow;
+    painter.setPen(colours.color(QPalette::Disabled, QPalette::Light));
     painter.drawText(area.translated(1, 1), static_cast<int>(alignment()), text());
-    painter.setPen(palette().color(QPalette::Active, QPalette::Shadow));
+    painter.setPen(colours.color(QPalette::Disabled, fill));
     painter.drawText(area, static_cast<int>(alignment()), text());
 }

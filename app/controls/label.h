@@ -5,7 +5,7 @@
 #include <QString>
 
 // A text on the form. With AutoSize it takes the size of its text, its left edge fixed; a
-// disabled label draws its text greyed and engraved, whatever its background.
+// disabled label draws its text greyed and engraved, in its palette's Shadow over a Light copy.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)

@@ -69,6 +69,7 @@ class Scenario:
         self.speech = data["languages"][language]["screen reader"]
         self.layout = data["layout"]
         self.tab_stops = data["tab order"]["stops"]
+        self.contrast = data["contrast"]
         self.games = {name: pick(rule) for name, rule in data["games"].items()}
         self.title = self.window["title"]
         self.new_game = self.window["new game"].replace("&", "")

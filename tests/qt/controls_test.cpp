@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +31,8 @@ namespace {
 TApplication *Application = nullptr;
 
 const QColor Silver(192, 192, 192);
+const QColor Grey(96, 96, 96);
+const QColor Text(Qt::black);
 
 // What a mark left on the silver: pixels clearly darker and clearly lighter than it.
 struct Ink {
@@ -37,6 +40,7 @@ struct Ink {
     int Light = 0;
     QRect DarkBox;
     QRect LightBox;
+    QColor Darkest = Silver;
 };
 
 Ink InkOf(const QImage &image) {
@@ -44,6 +48,8 @@ Ink InkOf(const QImage &image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const int grey = qGray(image.pixel(x, y));
+            if (grey < qGray(ink.Darkest.rgb()))
+                ink.Darkest = image.pixelColor(x, y);
             if (grey < Silver.red() - 64) {
                 ++ink.Dark;
                 ink.DarkBox |= QRect(x, y, 1, 1);
@@ -76,18 +82,38 @@ private slots:
     void markIsEngravedWhileDisabled_data() {
         QTest::addColumn<QString>("mark");
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("X enabled") << u"X"_s << true;
-        QTest::newRow("X disabled") << u"X"_s << false;
-        QTest::newRow("0 disabled") << u"0"_s << false;
+        QTest::addColumn<bool>("highContrast");
+        QTest::addColumn<QColor>("fill");
+        QTest::newRow("X enabled") << u"X"_s << true << false << Text;
+        QTest::newRow("X disabled") << u"X"_s << false << false << Grey;
+        QTest::newRow("0 disabled") << u"0"_s << false << false << Grey;
+        QTest::newRow("X disabled, high contrast") << u"X"_s << false << true << Text;
     }
 
-    // A disabled mark stays dark on the silver, with a light copy one pixel down and right.
+    // A disabled mark stays dark on the silver, with a light copy one pixel down and right, in
+    // the label's own colours, whatever the application's; as dark as its text where the
+    // desktop's scheme asks for high contrast.
     void markIsEngravedWhileDisabled() {
         QFETCH(QString, mark);
         QFETCH(bool, enabled);
+        QFETCH(bool, highContrast);
+        QFETCH(QColor, fill);
+        const QPalette before = QApplication::palette();
+        QPalette desktop = before;
+        desktop.setColor(QPalette::Window, highContrast ? Qt::black : QColor(50, 50, 50));
+        desktop.setColor(QPalette::WindowText, Qt::white);
+        desktop.setColor(QPalette::Light, Qt::black);
+        desktop.setColor(QPalette::Shadow, Qt::white);
+        QApplication::setPalette(desktop);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         TLabel cell;
-        QPalette palette = cell.palette();
-        palette.setColor(QPalette::Window, Silver);
+        QPalette palette;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Window, Silver);
+            palette.setColor(group, QPalette::WindowText, Text);
+            palette.setColor(group, QPalette::Light, Qt::white);
+            palette.setColor(group, QPalette::Shadow, Grey);
+        }
         cell.setPalette(palette);
         cell.setAutoFillBackground(true);
         QFont font(u"Liberation Mono"_s);
@@ -107,6 +133,7 @@ private slots:
         const Ink ink = InkOf(image);
         // At least a stroke's worth of dark pixels: a mark one can see.
         QVERIFY2(ink.Dark > 100 * scale * scale, qPrintable(QString::number(ink.Dark)));
+        QCOMPARE(ink.Darkest, fill);
         if (enabled) {
             QCOMPARE(ink.Light, 0);
         } else {

@@ -1,16 +1,34 @@
 // SPDX-License-Identifier: MIT
-// What the form description gives the window beyond its layout: the cells' colour in every state
-// of the window, and room in the score frame for long runs.
+// What the form description gives the window beyond its layout: the cells' colours in every state
+// of the window and under every desktop's scheme, and room in the score frame for long runs.
 #include "Unit1.h"
 #include "controls/application.h"
 #include "scenario.h"
 #include "window_driver.h"
 
+#include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The relative luminance of WCAG 2.
+double Luminance(const QColor &colour) {
+    const auto linear = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+} // namespace
 
 class FormTest : public QObject {
     Q_OBJECT
@@ -54,6 +72,55 @@ private slots:
             for (const QPoint corner : {square.topLeft(), square.bottomRight()})
                 QCOMPARE(image.pixelColor(corner), QColor(192, 192, 192));
         }
+    }
+
+    void marksReadUnderEveryScheme_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QString>("need");
+        // A dark scheme's shades are chosen against its own dark face, not against silver.
+        QTest::newRow("dark") << QColor(50, 50, 50) << QColor(Qt::white) << u"marks"_s;
+        QTest::newRow("light") << QColor(239, 239, 239) << QColor(Qt::black) << u"marks"_s;
+        QTest::newRow("high contrast, black")
+            << QColor(Qt::black) << QColor(Qt::white) << u"high contrast"_s;
+        QTest::newRow("high contrast, white")
+            << QColor(Qt::white) << QColor(Qt::black) << u"high contrast"_s;
+    }
+
+    // The placed marks keep the cells' own colours whatever the desktop's palette holds, and
+    // darken where it asks for high contrast.
+    void marksReadUnderEveryScheme() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(QString, need);
+        const QPalette before = QApplication::palette();
+        QPalette desktop = before;
+        desktop.setColor(QPalette::Window, window);
+        desktop.setColor(QPalette::WindowText, text);
+        desktop.setColor(QPalette::Light, window.darker(150));
+        desktop.setColor(QPalette::Shadow, window.lighter(150));
+        QApplication::setPalette(desktop);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        Form->Button1->click();
+        CellLabels(*Form)[0]->Press();
+        const Scenario &scenario = Scenario::Get();
+        const QColor silver = scenario.CellColour();
+        int marks = 0;
+        for (TLabel *cell : CellLabels(*Form)) {
+            if (cell->Caption().isEmpty())
+                continue;
+            ++marks;
+            const QImage image = cell->grab().toImage();
+            QCOMPARE(image.pixelColor(0, 0), silver);
+            double lowest = 1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    lowest = std::min(lowest, Luminance(image.pixelColor(x, y)));
+            const double contrast = (Luminance(silver) + 0.05) / (lowest + 0.05);
+            QVERIFY2(contrast >= scenario.Contrast(need),
+                     qPrintable(u"%1: %2"_s.arg(cell->Caption()).arg(contrast, 0, 'f', 2)));
+        }
+        QCOMPARE(marks, 2);
     }
 
     void scoreLabelsGrowInsideTheirFrame_data() {

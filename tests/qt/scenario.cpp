@@ -90,6 +90,7 @@ Scenario::Scenario() {
     QtWords = texts[u"Qt"].toObject();
     Layout = fixture[u"layout"].toObject();
     TabOrder = fixture[u"tab order"].toObject();
+    Contrasts = fixture[u"contrast"].toObject();
     const QJsonObject games = fixture[u"games"].toObject();
     Won = Pick(games[u"won"].toObject());
     Lost = Pick(games[u"lost"].toObject());
@@ -137,6 +138,11 @@ static QRect RectOf(const QJsonValue &value) {
 }
 
 QRect Scenario::CellRect(int cell) const { return RectOf(Layout[u"cells"][cell - 1]); }
+
+QColor Scenario::CellColour() const {
+    const QJsonArray rgb = Contrasts[u"cell"].toArray();
+    return QColor(rgb[0].toInt(), rgb[1].toInt(), rgb[2].toInt());
+}
 
 QRect Scenario::ControlRect(const QString &control) const { return RectOf(Layout[control]); }
 

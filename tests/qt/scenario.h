@@ -5,6 +5,7 @@
 // KN_SCENARIO_LANGUAGE names, ru unless set.
 #pragma once
 
+#include <QColor>
 #include <QJsonObject>
 #include <QList>
 #include <QRect>
@@ -48,6 +49,9 @@ public:
     QSize OuterSize() const;
     QSize ControlsRoom() const;   // from the corner to the far edges of the controls
     QStringList TabStops() const; // what a screen reader hears at each, the first item chosen
+    // The least contrast a player needs: "marks", "text" or "high contrast"; the cells' colour.
+    double Contrast(QStringView need) const { return Contrasts[need].toDouble(); }
+    QColor CellColour() const;
 
     QString SaidAtNewGame(const RecordedGame &game) const;
     QString SaidAfter(int click, int answer) const;
@@ -59,5 +63,5 @@ private:
     Scenario();
     QString Text(QStringView key) const;
 
-    QJsonObject Window, Layout, Speech, TabOrder, QtWords;
+    QJsonObject Window, Layout, Speech, TabOrder, QtWords, Contrasts;
 };

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>пусто</source>
-        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1: &quot;</extracomment>
+        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
         <translation>empty</translation>
     </message>
     <message>
@@ -96,16 +96,6 @@
         <translation>New game, you move first.</translation>
     </message>
     <message>
-        <source>Вы: клетка %1.</source>
-        <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
-        <translation>You: cell %1.</translation>
-    </message>
-    <message>
-        <source>Компьютер: клетка %1.</source>
-        <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
-        <translation>Computer: cell %1.</translation>
-    </message>
-    <message>
         <source>!!! Ты выиграл :( !!!</source>
         <translation>!!! You won :( !!!</translation>
     </message>
@@ -115,6 +105,7 @@
     </message>
     <message>
         <source>Ты выиграл.</source>
+        <extracomment>the result, for a screen reader, also of the message box</extracomment>
         <translation>You won.</translation>
     </message>
     <message>
@@ -130,11 +121,6 @@
         <translation>It&apos;s a draw.</translation>
     </message>
     <message>
-        <source>Счет: %1, %2, %3.</source>
-        <extracomment>the three score lines, for a screen reader</extracomment>
-        <translation>Score: %1, %2, %3.</translation>
-    </message>
-    <message>
         <source>Человек: %1</source>
         <extracomment>a score line: the games the person has won</extracomment>
         <translation>Human: %1</translation>
@@ -148,6 +134,31 @@
         <source>Ничья: %1</source>
         <extracomment>a score line: the games drawn</extracomment>
         <translation>Draws: %1</translation>
+    </message>
+    <message>
+        <source>крестик</source>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>нолик</source>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>nought</translation>
+    </message>
+    <message>
+        <source>Вы заняли клетку %1.</source>
+        <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
+        <translation>You took cell %1.</translation>
+    </message>
+    <message>
+        <source>Компьютер занял клетку %1.</source>
+        <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
+        <translation>The computer took cell %1.</translation>
+    </message>
+    <message>
+        <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
+        <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
+        <translation>The score is you %1, the computer %2, draws %3.</translation>
     </message>
 </context>
 </TS>

@@ -126,9 +126,11 @@ void TForm1::ShowComputerMarks() {
 
 // The score changes only once the person has closed the message. A screen reader is told the
 // result in words, of the box as in the news: it would read out the box's marks and faces.
+// Orca 48 reads a box's text only from three words on.
 void TForm1::DeclareWinner(Cell winner) {
-    //: the result, for a screen reader, also of the message box
-    const QString result = winner == Human ? tr("Ты выиграл.") : tr("Компьютер выиграл.");
+    //: the result, for a screen reader, also of the message box: three words or more
+    const QString result =
+        winner == Human ? tr("Вы выиграли партию.") : tr("Компьютер выиграл партию.");
     if (winner == Human) {
         ShowMessage(tr("!!! Ты выиграл :( !!!"), result);
         ++HumanWins;
@@ -144,7 +146,8 @@ void TForm1::DeclareWinner(Cell winner) {
 }
 
 void TForm1::DeclareDraw() {
-    const QString result = tr("Ничья.");
+    //: the result, for a screen reader, also of the message box: three words or more
+    const QString result = tr("Партия сыграна вничью.");
     ShowMessage(tr("!!! НИЧЬЯ !!!"), result);
     ++Draws;
     ShowDraws();

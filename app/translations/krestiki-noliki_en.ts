@@ -104,21 +104,8 @@
         <translation>!!! COMPUTER won :) !!!</translation>
     </message>
     <message>
-        <source>Ты выиграл.</source>
-        <extracomment>the result, for a screen reader, also of the message box</extracomment>
-        <translation>You won.</translation>
-    </message>
-    <message>
-        <source>Компьютер выиграл.</source>
-        <translation>The computer won.</translation>
-    </message>
-    <message>
         <source>!!! НИЧЬЯ !!!</source>
         <translation>!!! DRAW !!!</translation>
-    </message>
-    <message>
-        <source>Ничья.</source>
-        <translation>It&apos;s a draw.</translation>
     </message>
     <message>
         <source>Человек: %1</source>
@@ -159,6 +146,20 @@
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
         <translation>The score is you %1, the computer %2, draws %3.</translation>
+    </message>
+    <message>
+        <source>Вы выиграли партию.</source>
+        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <translation>You won the game.</translation>
+    </message>
+    <message>
+        <source>Компьютер выиграл партию.</source>
+        <translation>The computer won the game.</translation>
+    </message>
+    <message>
+        <source>Партия сыграна вничью.</source>
+        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <translation>The game is a draw.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,7 @@ class Scenario:
         self.language = language
         self.window = data["languages"][language]["window"]
         self.speech = data["languages"][language]["screen reader"]
+        self.synthesiser = data["languages"][language]["synthesiser"]
         self.layout = data["layout"]
         self.tab_stops = data["tab order"]["stops"]
         self.games = {name: pick(rule) for name, rule in data["games"].items()}

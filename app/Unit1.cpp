@@ -19,9 +19,14 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
     for (int cell = 1; cell <= 9; ++cell) {
         auto *key = new QShortcut(QKeySequence(Qt::Key_0 + cell), this);
         connect(key, &QShortcut::activated, CellLabel(cell), &TLabel::Press);
-        // To a screen reader, an empty cell is its number and this word.
-        //: what a screen reader says of an empty cell, after "Клетка 1: "
-        CellLabel(cell)->SetEmptyCaptionName(tr("пусто"));
+        // To a screen reader, a cell is its number and a word for its mark: a reader would
+        // say "X" as a letter and "0" as a number.
+        //: what a screen reader says of an empty cell, after "Клетка 1, "
+        CellLabel(cell)->SetCaptionName(QString(), tr("пусто"));
+        //: what a screen reader says of a cell that holds the person's "X", after "Клетка 1, "
+        CellLabel(cell)->SetCaptionName(u"X"_s, tr("крестик"));
+        //: what a screen reader says of a cell that holds the computer's "0", after "Клетка 1, "
+        CellLabel(cell)->SetCaptionName(u"0"_s, tr("нолик"));
     }
     Announcement = new TAnnouncement(this);
     // A screen reader drops what it is saying when a window is activated, so news for the
@@ -88,7 +93,7 @@ void TForm1::HumanMove(int cell) {
     CellLabel(cell)->SetCaption(u"X"_s);
     CellLabel(cell)->setEnabled(false);
     //: the person's move, for a screen reader; %1 is the cell's number
-    ComputerReply(tr("Вы: клетка %1.").arg(cell));
+    ComputerReply(tr("Вы заняли клетку %1.").arg(cell));
 }
 
 // The computer answers even a click that completed the person's line; the result is asked
@@ -99,7 +104,7 @@ void TForm1::ComputerReply(QString news) {
     ShowComputerMarks();
     if (cell != 0) {
         //: the computer's move, said after the person's
-        news += u' ' + tr("Компьютер: клетка %1.").arg(cell);
+        news += u' ' + tr("Компьютер занял клетку %1.").arg(cell);
     }
     Announcement->Announce(news);
     switch (CheckGameEnd()) {
@@ -119,28 +124,34 @@ void TForm1::ShowComputerMarks() {
     }
 }
 
-// The score changes only once the person has closed the message.
+// The score changes only once the person has closed the message. A screen reader is told the
+// result in words, of the box as in the news: it would read out the box's marks and faces.
+// Orca 48 reads a box's text only from three words on.
 void TForm1::DeclareWinner(Cell winner) {
+    //: the result, for a screen reader, also of the message box: three words or more
+    const QString result =
+        winner == Human ? tr("Вы выиграли партию.") : tr("Компьютер выиграл партию.");
     if (winner == Human) {
-        ShowMessage(tr("!!! Ты выиграл :( !!!"));
+        ShowMessage(tr("!!! Ты выиграл :( !!!"), result);
         ++HumanWins;
     } else {
-        ShowMessage(tr("!!! КОМП выиграл :) !!!"));
+        ShowMessage(tr("!!! КОМП выиграл :) !!!"), result);
         ++ComputerWins;
     }
     for (int cell = 1; cell <= 9; ++cell)
         CellLabel(cell)->setEnabled(false);
     ShowHumanWins();
     ShowComputerWins();
-    AnnounceOnceActive((winner == Human ? tr("Ты выиграл.") : tr("Компьютер выиграл.")) + u' ' +
-                       ScoreNews());
+    AnnounceOnceActive(result + u' ' + ScoreNews());
 }
 
 void TForm1::DeclareDraw() {
-    ShowMessage(tr("!!! НИЧЬЯ !!!"));
+    //: the result, for a screen reader, also of the message box: three words or more
+    const QString result = tr("Партия сыграна вничью.");
+    ShowMessage(tr("!!! НИЧЬЯ !!!"), result);
     ++Draws;
     ShowDraws();
-    AnnounceOnceActive(tr("Ничья.") + u' ' + ScoreNews());
+    AnnounceOnceActive(result + u' ' + ScoreNews());
 }
 
 // The box may have cut the news of the last turn short: it is said again with the result.
@@ -153,8 +164,9 @@ void TForm1::AnnounceOnceActive(const QString &news) {
 }
 
 QString TForm1::ScoreNews() const {
-    //: the three score lines, for a screen reader
-    return tr("Счет: %1, %2, %3.").arg(Label10->Caption(), Label11->Caption(), Label12->Caption());
+    //: the score, for a screen reader: the person's wins, the computer's wins, the draws
+    return tr("Побед у вас %1, у компьютера %2, ничьих %3.")
+        .arg(IntToStr(HumanWins), IntToStr(ComputerWins), IntToStr(Draws));
 }
 
 // The score lines, whole sentences for a translator: %1 counts the games.

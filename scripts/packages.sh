@@ -6,6 +6,7 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb xauth
     dbus-bin dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland
     orca openbox xdotool x11-utils python3-xlib clang-format shellcheck
+    speech-dispatcher python3-speechd pulseaudio locales
     xfwm4 mutter gnome-settings-daemon kwin-x11 kwin-wayland kwin-style-breeze kde-style-breeze
     qt6-gtk-platformtheme libglib2.0-bin dconf-service gsettings-desktop-schemas xdg-desktop-portal
     xdg-desktop-portal-gtk)

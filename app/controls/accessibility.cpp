@@ -47,11 +47,9 @@ public:
     QString text(QAccessible::Text kind) const override {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
-        const QString caption = Label()->Caption();
         if (!Label()->TakesClicks())
-            return caption;
-        return Label()->accessibleName() + u": "_s +
-               (caption.isEmpty() ? Label()->EmptyCaptionName() : caption);
+            return Label()->Caption();
+        return Label()->accessibleName() + u", "_s + Label()->CaptionName();
     }
 
     QStringList actionNames() const override {
@@ -107,14 +105,15 @@ private:
     QRadioButton *Item() const { return static_cast<QRadioButton *>(widget()); }
 };
 
-class TAnnouncementAccessible : public QAccessibleWidget {
+class TAnnouncementNotificationAccessible : public QAccessibleWidget {
 public:
-    explicit TAnnouncementAccessible(TAnnouncement *announcement)
-        : QAccessibleWidget(announcement, QAccessible::Notification) {}
+    explicit TAnnouncementNotificationAccessible(TAnnouncementNotification *notification)
+        : QAccessibleWidget(notification, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
-        return kind == QAccessible::Name ? static_cast<TAnnouncement *>(widget())->Text()
-                                         : QString();
+        return kind == QAccessible::Name
+                   ? static_cast<TAnnouncementNotification *>(widget())->Text()
+                   : QString();
     }
 };
 
@@ -158,7 +157,9 @@ QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {
     if (auto *label = qobject_cast<TLabel *>(object))
         return new TLabelAccessible(label);
     if (auto *announcement = qobject_cast<TAnnouncement *>(object))
-        return new TAnnouncementAccessible(announcement);
+        return new QAccessibleWidget(announcement, QAccessible::StatusBar);
+    if (auto *notification = qobject_cast<TAnnouncementNotification *>(object))
+        return new TAnnouncementNotificationAccessible(notification);
     if (auto *item = qobject_cast<QRadioButton *>(object);
         item && qobject_cast<TRadioGroup *>(item->parentWidget()))
         return new TRadioItemAccessible(item);

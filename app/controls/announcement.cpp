@@ -3,16 +3,28 @@
 
 #include <QAccessible>
 
-TAnnouncement::TAnnouncement(QWidget *parent) : QWidget(parent) {
+TAnnouncement::TAnnouncement(QWidget *parent)
+    : QWidget(parent), Notification(new TAnnouncementNotification(this)) {
     setFixedSize(0, 0);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    hide();
 }
 
 void TAnnouncement::Announce(const QString &text) {
-    hide();
     Said = text;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(this, text);
     QAccessible::updateAccessibility(&event);
-    show();
+#else
+    Notification->hide();
+    QAccessibleEvent event(Notification, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    Notification->show();
+#endif
+    emit Announced(text);
+}
+
+TAnnouncementNotification::TAnnouncementNotification(TAnnouncement *announcement)
+    : QWidget(announcement) {
+    setFixedSize(0, 0);
+    hide();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QString>
 
@@ -23,9 +24,12 @@ public:
     int FontHeight() const { return font().pixelSize(); }
     void SetFontHeight(int pixels);
 
-    // What a screen reader says for the caption while it is empty, on a label that takes clicks.
-    QString EmptyCaptionName() const { return SpokenWhenEmpty; }
-    void SetEmptyCaptionName(const QString &name) { SpokenWhenEmpty = name; }
+    // What a screen reader says for a caption, on a label that takes clicks: a word where a
+    // reader would spell out a mark or say nothing, and the caption itself otherwise.
+    QString CaptionName() const { return SpokenCaptions.value(text(), text()); }
+    void SetCaptionName(const QString &caption, const QString &name) {
+        SpokenCaptions.insert(caption, name);
+    }
 
     // A click from any source: it counts only while the label is enabled.
     void Press();
@@ -44,5 +48,5 @@ protected:
 private:
     bool AutoSizing = true;
     bool Pressed = false;
-    QString SpokenWhenEmpty;
+    QHash<QString, QString> SpokenCaptions;
 };

@@ -7,11 +7,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
 #include <algorithm>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -56,7 +59,7 @@ void FitTitle(QMessageBox &box) {
 
 // One box per window, hidden between messages: a screen reader goes on asking about the box it
 // last presented after it has closed, and must find it there.
-void ShowMessage(const QString &text) {
+void ShowMessage(const QString &text, const QString &spoken) {
     QWidget *owner = MessageOwner();
     std::unique_ptr<QMessageBox> ownerless;
     auto *box =
@@ -68,6 +71,8 @@ void ShowMessage(const QString &text) {
     }
     box->setWindowTitle(QApplication::applicationDisplayName());
     box->setText(text);
+    if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
+        label->setAccessibleName(spoken);
     FitTitle(*box);
     // A screen reader takes a new window's events before words said a moment earlier: it
     // would speak them after the box, or over it. Only its calls are answered meanwhile.

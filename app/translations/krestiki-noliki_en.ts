@@ -177,7 +177,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>пусто</source>
-        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1: &quot;</extracomment>
+        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
         <translation>empty</translation>
     </message>
     <message>
@@ -189,16 +189,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>New game, you move first.</translation>
     </message>
     <message>
-        <source>Вы: клетка %1.</source>
-        <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
-        <translation>You: cell %1.</translation>
-    </message>
-    <message>
-        <source>Компьютер: клетка %1.</source>
-        <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
-        <translation>Computer: cell %1.</translation>
-    </message>
-    <message>
         <source>!!! Ты выиграл :( !!!</source>
         <translation>!!! You won :( !!!</translation>
     </message>
@@ -207,25 +197,8 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>!!! COMPUTER won :) !!!</translation>
     </message>
     <message>
-        <source>Ты выиграл.</source>
-        <translation>You won.</translation>
-    </message>
-    <message>
-        <source>Компьютер выиграл.</source>
-        <translation>The computer won.</translation>
-    </message>
-    <message>
         <source>!!! НИЧЬЯ !!!</source>
         <translation>!!! DRAW !!!</translation>
-    </message>
-    <message>
-        <source>Ничья.</source>
-        <translation>It&apos;s a draw.</translation>
-    </message>
-    <message>
-        <source>Счет: %1, %2, %3.</source>
-        <extracomment>the three score lines, for a screen reader</extracomment>
-        <translation>Score: %1, %2, %3.</translation>
     </message>
     <message>
         <source>Человек: %1</source>
@@ -241,6 +214,45 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Ничья: %1</source>
         <extracomment>a score line: the games drawn</extracomment>
         <translation>Draws: %1</translation>
+    </message>
+    <message>
+        <source>крестик</source>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>нолик</source>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>nought</translation>
+    </message>
+    <message>
+        <source>Вы заняли клетку %1.</source>
+        <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
+        <translation>You took cell %1.</translation>
+    </message>
+    <message>
+        <source>Компьютер занял клетку %1.</source>
+        <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
+        <translation>The computer took cell %1.</translation>
+    </message>
+    <message>
+        <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
+        <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
+        <translation>The score is you %1, the computer %2, draws %3.</translation>
+    </message>
+    <message>
+        <source>Вы выиграли партию.</source>
+        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <translation>You won the game.</translation>
+    </message>
+    <message>
+        <source>Компьютер выиграл партию.</source>
+        <translation>The computer won the game.</translation>
+    </message>
+    <message>
+        <source>Партия сыграна вничью.</source>
+        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <translation>The game is a draw.</translation>
     </message>
 </context>
 </TS>

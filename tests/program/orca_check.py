@@ -39,7 +39,7 @@ def steps(scenario):
         said.append((str(click), [scenario.said_after(click, answer)]))
     # The last move before the box that ends the game.
     said.append((str(won.clicks[-1]), [scenario.said_after(*won.turns[-1]),
-                                       scenario.message(won)]))
+                                       scenario.said_of_message(won)]))
     # Back in the game's window, the result and the new score.
     said.append(("Return", [scenario.title, scenario.said_result(won, (1, 0, 0))]))
     chosen = 0

@@ -67,6 +67,7 @@ class Scenario:
         self.language = language
         self.window = data["languages"][language]["window"]
         self.speech = data["languages"][language]["screen reader"]
+        self.synthesiser = data["languages"][language]["synthesiser"]
         self.layout = data["layout"]
         self.tab_stops = data["tab order"]["stops"]
         self.contrast = data["contrast"]
@@ -76,7 +77,10 @@ class Scenario:
         self.items = self.window["first move items"]
 
     def cell_name(self, cell, mark=None):
-        return fill(self.window["cell"], cell, self.window["empty cell"] if mark is None else mark)
+        """What a screen reader is told of a cell that shows mark, X or 0, or none; with mark
+        "", what each cell's name starts with."""
+        word = self.speech["cell marks"].get(mark, mark)
+        return fill(self.window["cell"], cell, self.window["empty cell"] if mark is None else word)
 
     def score(self, person=0, computer=0, draws=0):
         return [fill(line, count)
@@ -111,10 +115,13 @@ class Scenario:
             said += " " + fill(self.speech["computer's cell"], answer)
         return said
 
+    def said_of_message(self, game):
+        """What a screen reader is told of the message box's text: the result in words."""
+        return self.speech["results"][game.result]
+
     def said_result(self, game, score):
         """The result and the score, score the three counts after the game."""
-        return (self.speech["results"][game.result] + " " +
-                fill(self.speech["score"], *self.score(*score)))
+        return self.speech["results"][game.result] + " " + fill(self.speech["score"], *score)
 
     def said_at_end(self, game, score):
         """Once the box has gone: the news of the last turn again, the result and the score."""

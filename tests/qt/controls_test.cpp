@@ -10,6 +10,7 @@
 #include "controls/standard.h"
 #include "input.h"
 
+#include <QAccessible>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
@@ -260,11 +261,13 @@ private slots:
     // The box is captioned with the program's title, whole: title bars draw it in a bold face up
     // to half as wide again as the box's text, centred over the whole bar, with up to 96 pixels
     // of buttons on either side. Its one button is OK, without the icon that the style would
-    // give it.
+    // give it. It shows its text, and a screen reader is told the words said for it.
     void messageBox() {
         QFETCH(QString, title);
         Application->SetTitle(title);
         QString caption;
+        QString shown;
+        QStringList told;
         QStringList buttons;
         int width = 0;
         int room = 0;
@@ -273,6 +276,13 @@ private slots:
             if (!box)
                 return;
             caption = box->windowTitle();
+            shown = box->text();
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box);
+            for (int child = 0; child < read->childCount(); ++child) {
+                const QAccessibleInterface *text = read->child(child);
+                if (text->role() == QAccessible::StaticText && !text->state().invisible)
+                    told << text->text(QAccessible::Name);
+            }
             for (const QAbstractButton *button : box->buttons())
                 buttons << button->text() + (button->icon().isNull() ? u""_s : u" with an icon"_s);
             width = box->width();
@@ -281,8 +291,10 @@ private slots:
                             box->screen()->availableGeometry().width());
             box->accept();
         });
-        ShowMessage(u"!!! НИЧЬЯ !!!"_s);
+        ShowMessage(u"!!! НИЧЬЯ !!!"_s, u"Ничья."_s);
         QCOMPARE(caption, title);
+        QCOMPARE(shown, u"!!! НИЧЬЯ !!!"_s);
+        QCOMPARE(told, QStringList{u"Ничья."_s});
         QCOMPARE(buttons, QStringList{u"OK"_s});
         QVERIFY2(width >= room, qPrintable(u"%1 wide for %2"_s.arg(width).arg(room)));
     }

@@ -125,7 +125,8 @@ QString Scenario::Mark(QChar shown) const {
 }
 
 QString Scenario::CellName(int cell, const QString &mark) const {
-    return Text(u"cell").arg(cell).arg(mark.isEmpty() ? Text(u"empty cell") : mark);
+    return Text(u"cell").arg(cell).arg(mark.isEmpty() ? Text(u"empty cell")
+                                                      : Speech[u"cell marks"][mark].toString());
 }
 
 QString Scenario::Message(const QString &result) const {
@@ -196,10 +197,13 @@ QString Scenario::SaidAfter(int click, int answer) const {
     return said;
 }
 
+QString Scenario::SaidOfMessage(const RecordedGame &game) const {
+    return Speech[u"results"][game.Result].toString();
+}
+
 QString Scenario::SaidAtEnd(const RecordedGame &game, int humanWins, int computerWins,
                             int draws) const {
-    const QStringList score = Score(humanWins, computerWins, draws);
     return SaidAfter(game.Turns.last().first, game.Turns.last().second) + u' ' +
            Speech[u"results"][game.Result].toString() + u' ' +
-           Speech[u"score"].toString().arg(score[0], score[1], score[2]);
+           Speech[u"score"].toString().arg(humanWins).arg(computerWins).arg(draws);
 }

@@ -55,6 +55,7 @@ public:
 
     QString SaidAtNewGame(const RecordedGame &game) const;
     QString SaidAfter(int click, int answer) const;
+    QString SaidOfMessage(const RecordedGame &game) const; // the box's text, for a screen reader
     QString SaidAtEnd(const RecordedGame &game, int humanWins, int computerWins, int draws) const;
 
     RecordedGame Won, Lost, Draw, ComputerOpens;

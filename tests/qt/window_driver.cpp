@@ -27,7 +27,7 @@ QStringList AccessibleNames(QAccessibleInterface *object) {
     QStringList names;
     if (object->state().invisible)
         return names;
-    if (object->role() != QAccessible::Client)
+    if (object->role() != QAccessible::Client && object->role() != QAccessible::StatusBar)
         names << object->text(QAccessible::Name);
     for (int i = 0; i < object->childCount(); ++i)
         names << AccessibleNames(object->child(i));
@@ -95,16 +95,9 @@ void MessageBoxes::Close(QMessageBox &box) {
 }
 
 Notifications::Notifications(TForm1 &form) {
-    form.findChild<TAnnouncement *>()->installEventFilter(this);
-}
-
-bool Notifications::eventFilter(QObject *object, QEvent *event) {
-    if (event->type() == QEvent::Show) {
-        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(object);
-        if (notice->role() == QAccessible::Notification) {
-            Spoken << notice->text(QAccessible::Name);
-            ActiveWhenSpoken << QApplication::activeWindow();
-        }
-    }
-    return false;
+    connect(form.findChild<TAnnouncement *>(), &TAnnouncement::Announced, this,
+            [this](const QString &text) {
+                Spoken << text;
+                ActiveWhenSpoken << QApplication::activeWindow();
+            });
 }

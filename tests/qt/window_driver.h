@@ -22,7 +22,8 @@ QString Mark(Cell cell);
 QStringList ScoreText(int humanWins, int computerWins, int draws);
 
 // The names a screen reader finds on the way down from an accessible object, where shown.
-// Bare containers, which screen readers pass through, go unnamed.
+// Bare containers, which screen readers pass through, go unnamed: a client area, and the status
+// bar that holds the news.
 QStringList AccessibleNames(QAccessibleInterface *object);
 
 // What a message box showed, and what the window showed behind it.
@@ -60,15 +61,12 @@ private:
     TForm1 &Form;
 };
 
-// What a screen reader would speak: the window's notification each time it is shown, with the
-// window that was active then.
+// What a screen reader would speak: each of the window's announcements, with the window that
+// was active then.
 class Notifications : public QObject {
 public:
     explicit Notifications(TForm1 &form);
 
     QStringList Spoken;
     QList<QWidget *> ActiveWhenSpoken;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override;
 };

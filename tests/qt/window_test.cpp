@@ -606,7 +606,9 @@ private slots:
         }
         QTRY_COMPARE(Boxes->Shown.size(), 1);
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(ProgramTitle));
-        QVERIFY(Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
+        // The box's text is read as the result in words, not its marks and faces.
+        QVERIFY(Boxes->Shown[0].ReadAloud.contains(Expected.SaidOfMessage(Won)));
+        QVERIFY(!Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Expected.MessageButton()));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form->Label10)->text(QAccessible::Name),
                  ScoreText(1, 0, 0)[0]);

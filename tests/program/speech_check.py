@@ -1,0 +1,261 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Plays whole games with the keys while Orca speaks at its default settings, and reads what
+reaches the synthesiser, line by line, as a player's desktop would have it spoken.
+
+Usage: speech_check.py GAME LANGUAGE, LANGUAGE ru or en. The session runs in that language's
+real locale (ru_RU.UTF-8 or en_US.UTF-8), where speech-dispatcher applies its punctuation
+rules; it must be generated here. A PulseAudio with a null sink, for speech-dispatcher loads no
+speech module without a sound server; speech-dispatcher with Debian's own configuration, from a
+folder of the session's own, with one module added, speech_capture.conf, which writes down each
+text it is given; Orca at its default settings, through orca_driver.py. Then a game won, one
+lost and one drawn, and a game that the computer opens.
+
+After each key the game's news must reach the synthesiser as the lines of the scenario's
+"synthesiser" texts, each whole and in order, with no symbol read out, and nowhere a role
+named before the news. The game may write nothing to stderr.
+  KN_SPEECH_LOG=FILE   keeps what reached the synthesiser in FILE, with Orca's debug log, its
+                       output, speech-dispatcher's and the game's stderr beside it
+"""
+import gettext
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+from findings import Failed, main, wait_for
+from harness import Session
+from scenario import Scenario, fill
+
+LOCALES = {"ru": "ru_RU.UTF-8", "en": "en_US.UTF-8"}
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def require_locale(name):
+    """Fails, saying why and what to do, where the locale is not generated."""
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    wanted = name.lower().replace("-", "")
+    if wanted not in (one.lower().replace("-", "") for one in listed):
+        language, charset = name.split(".")
+        raise Failed(f"the locale {name} is not generated here, and only in a real locale does "
+                     f"speech-dispatcher apply the punctuation rules that a player hears: "
+                     f"generate it as root with `localedef -i {language} -f {charset} {name}` "
+                     f"(Debian package locales), as scripts/test.sh does")
+
+
+def steps(scenario):
+    """Each key, and the groups of lines that must reach the synthesiser after it: each group
+    one line after another, the groups in order."""
+    heard = scenario.synthesiser
+
+    def turn_lines(click, answer):
+        lines = [fill(heard["person's cell"], click)]
+        return lines if answer is None else lines + [fill(heard["computer's cell"], answer)]
+    said = []
+    score = [0, 0, 0]
+    for name in ("won", "lost", "draw"):
+        game = scenario.games[name]
+        said.append(("Return", [[heard["new game, person opens"]]]))
+        for click, answer in game.turns[:-1]:
+            said.append((str(click), [turn_lines(click, answer)]))
+        # The last move, then the box with the result.
+        said.append((str(game.clicks[-1]), [turn_lines(*game.turns[-1]),
+                                            [heard["results"][game.result]]]))
+        score[("won", "lost", "draw").index(name)] += 1
+        # Once the box has gone, the last move again, the result and the score.
+        said.append(("Return", [turn_lines(*game.turns[-1]) + [
+            heard["results"][game.result], fill(heard["score"], *score)]]))
+    # The computer opens: Tab to the choice of who opens, choose it, and back.
+    opens = scenario.games["computer opens"]
+    said += [("Tab", []), ("Down", []), ("Tab", [])]
+    said.append(("Return", [[heard["new game, computer opens"],
+                             fill(heard["computer's cell"], opens.opening)]]))
+    said.append((str(opens.clicks[0]), [turn_lines(*opens.turns[0])]))
+    return said
+
+
+class Synthesiser:
+    """The lines that the capture module has written, as they come."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.lines = []
+
+    def read(self):
+        try:
+            with open(self.path, "rb") as spoken:
+                spoken.seek(self.offset)
+                data = spoken.read()
+        except FileNotFoundError:
+            return
+        # Only whole lines: the module may be writing the last one.
+        data = data[:data.rfind(b"\n") + 1]
+        self.offset += len(data)
+        for line in data.splitlines():
+            try:
+                _, text = line.decode("utf-8").split("|", 1)
+            except (UnicodeDecodeError, ValueError):
+                # speech-dispatcher 0.12 hands the module a few bytes that are no text between
+                # messages; no synthesiser speaks them.
+                continue
+            if text.strip():
+                self.lines.append(text.strip())
+
+    def wait(self, what, condition, timeout=10):
+        def met():
+            self.read()
+            return condition()
+        wait_for(what, met, timeout=timeout)
+
+    def settle(self, quiet=0.4, timeout=5):
+        """Reads on until nothing more has come for a moment."""
+        deadline = time.monotonic() + timeout
+        count = len(self.lines)
+        calm_since = time.monotonic()
+        while time.monotonic() < deadline and time.monotonic() - calm_since < quiet:
+            time.sleep(0.05)
+            self.read()
+            if len(self.lines) != count:
+                count = len(self.lines)
+                calm_since = time.monotonic()
+
+
+def find_groups(lines, groups):
+    """Whether each group stands in lines as whole lines one after another, the groups in
+    order."""
+    position = 0
+    for group in groups:
+        while position + len(group) <= len(lines):
+            if lines[position:position + len(group)] == group:
+                break
+            position += 1
+        else:
+            return False
+        position += len(group)
+    return True
+
+
+def check():
+    game, language = sys.argv[1], sys.argv[2]
+    scenario = Scenario(language)
+    locale = LOCALES[language]
+    require_locale(locale)
+    kept = os.environ.get("KN_SPEECH_LOG")
+    with Session(home=True, language=language) as session:
+        # A player's desktop, in the language's own locale.
+        session.env.update(LC_ALL=locale, LANG=locale)
+        try:
+            failures, written = run(session, scenario, game)
+        finally:
+            if kept:
+                for name, suffix in (("spoken.txt", ""), ("orca-debug.log", ".orca-debug"),
+                                     ("orca.log", ".orca-output"),
+                                     ("speech-dispatcher.log", ".speech-dispatcher-output"),
+                                     ("game.log", ".game-stderr")):
+                    if os.path.exists(session.path(name)):
+                        shutil.copy(session.path(name), kept + suffix)
+    if written:
+        failures.append(f"the game wrote {len(written)} lines to stderr under Orca, first:\n" +
+                        "\n".join(written[:10]))
+    if failures:
+        sys.exit("\n".join(failures))
+    print("every move, result and score reached the synthesiser in words")
+
+
+def sound_server(session):
+    """A PulseAudio of the session's own, with a null sink."""
+    server = session.start("pulseaudio", [
+        "pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--load=module-null-sink",
+        "--load=module-native-protocol-unix"], group=True)
+    socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "pulse", "native")
+    try:
+        wait_for("PulseAudio's socket", lambda: os.path.exists(socket), process=server)
+    except Failed as failure:
+        raise Failed(f"{failure}; it wrote: {session.output('pulseaudio')}")
+
+
+def speech_server(session, spoken):
+    """speech-dispatcher as Debian configures it, from a copy of its configuration with the
+    capture module added and made the default, which writes what it receives to spoken."""
+    config = session.path("speech-dispatcher")
+    shutil.copytree("/etc/speech-dispatcher", config)
+    with open(os.path.join(HERE, "speech_capture.conf"), encoding="utf-8") as module:
+        text = module.read().replace("SPOKEN", spoken)
+    with open(os.path.join(config, "modules", "capture.conf"), "w", encoding="utf-8") as module:
+        module.write(text)
+    with open(os.path.join(config, "speechd.conf"), "a", encoding="utf-8") as conf:
+        conf.write('\nAddModule "capture" "sd_generic" "capture.conf"\nDefaultModule capture\n')
+    server = session.start("speech-dispatcher", ["speech-dispatcher", "-C", config, "-s", "-t",
+                                                 "0"], group=True)
+    socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    try:
+        wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket), process=server)
+    except Failed as failure:
+        raise Failed(f"{failure}; it wrote: {session.output('speech-dispatcher')}")
+
+
+def role_names(language):
+    """What a screen reader says for the roles that could carry the news, in the language, from
+    at-spi2-core's catalogue: none of them may stand before it."""
+    words = gettext.translation("at-spi2-core", languages=[language], fallback=True)
+    return tuple(words.gettext(role).lower() for role in ("notification", "status bar"))
+
+
+def play(session, scenario, synthesiser):
+    failures = []
+    for key, groups in steps(scenario):
+        since = len(synthesiser.lines)
+        subprocess.run(["xdotool", "key", key], check=True, env=session.env)
+        try:
+            synthesiser.wait(f"{groups} after {key}",
+                             lambda: find_groups(synthesiser.lines[since:], groups))
+        except Failed as failure:
+            failures.append(f"{failure}; the synthesiser got {synthesiser.lines[since:]}")
+        synthesiser.settle()
+        print(f"{key}: " + " | ".join(synthesiser.lines[since:]))
+        if failures:
+            # The steps after a miss would each wait in vain: stop here.
+            break
+    named = [line for line in synthesiser.lines if line.lower().startswith(
+        role_names(scenario.language))]
+    if named:
+        failures.append(f"a role was named before the news: {named}")
+    return failures
+
+
+def run(session, scenario, game):
+    session.x_server()
+    session.session_bus()
+    session.accessibility_bus()
+    session.window_manager("openbox")
+    sound_server(session)
+    spoken = session.path("spoken.txt")
+    speech_server(session, spoken)
+    orca = session.start("orca", ["/usr/bin/python3", os.path.join(HERE, "orca_driver.py"),
+                                  session.path("orca-debug.log"), "--speech"])
+    synthesiser = Synthesiser(spoken)
+    # Orca greets the listener once it speaks; the words depend on the release and language.
+    try:
+        synthesiser.wait("Orca's first words", lambda: synthesiser.lines or orca.poll() is not None,
+                         timeout=30)
+    except Failed as failure:
+        raise Failed(f"{failure}; Orca wrote:\n{session.output('orca')}")
+    if orca.poll() is not None:
+        raise Failed(f"Orca ended; it wrote:\n{session.output('orca')}")
+    since = len(synthesiser.lines)
+    with open(session.path("game.log"), "w") as errors:
+        process = session.start("game", [game], stdout=subprocess.DEVNULL, stderr=errors)
+    synthesiser.wait("Orca to present the game's window",
+                     lambda: any(scenario.new_game in line for line in synthesiser.lines[since:]),
+                     timeout=20)
+    synthesiser.settle()
+    failures = play(session, scenario, synthesiser)
+    session.stop(process)
+    with open(session.path("game.log"), encoding="utf-8", errors="replace") as errors:
+        return failures, errors.read().splitlines()
+
+
+if __name__ == "__main__":
+    main(check)

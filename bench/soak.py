@@ -17,8 +17,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "program"))
 from findings import Failed, main, wait_for  # noqa: E402
 from harness import Session  # noqa: E402
-from x_client import python_xlib  # noqa: E402
 from scenario import Scenario  # noqa: E402
+from x_client import python_xlib  # noqa: E402
 
 RESULTS = ("won", "lost", "draw")
 

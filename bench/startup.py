@@ -31,7 +31,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "program"))
 from findings import Failed  # noqa: E402
 from harness import Session  # noqa: E402
-from harness import windows_of  # noqa: E402
+from x_client import windows_of  # noqa: E402
 
 SCREEN = (1024, 768)
 QUIET = 0.3  # seconds without drawing after which a start has settled

@@ -18,8 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from findings import main, wait_for  # noqa: E402
 from harness import Session  # noqa: E402
 from scenario import Scenario  # noqa: E402
-from harness import windows_of  # noqa: E402
-from x_client import python_xlib  # noqa: E402
+from x_client import python_xlib, windows_of  # noqa: E402
 
 
 def shoot():

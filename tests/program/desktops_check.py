@@ -29,8 +29,7 @@ from harness import FIRST_SHOW_LOG, SCREENSHOTS, Session, first_show
 from png import png_rows
 from scenario import Scenario
 from wayland_log import ProtocolLog
-from harness import windows_of
-from x_client import x_screenshot
+from x_client import windows_of, x_screenshot
 
 GNOME = {"XDG_CURRENT_DESKTOP": "GNOME", "XDG_SESSION_DESKTOP": "gnome"}
 KDE = {"XDG_CURRENT_DESKTOP": "KDE", "XDG_SESSION_DESKTOP": "KDE", "KDE_FULL_SESSION": "true"}

@@ -16,8 +16,8 @@ import sys
 
 from findings import Failed, main, wait_for
 from harness import Session
-from x_client import python_xlib, x_screenshot
 from scenario import Scenario
+from x_client import python_xlib, x_screenshot
 
 STORM = 1000  # clicks on each cell, some 9,000 in all
 ROUNDS = 3

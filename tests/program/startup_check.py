@@ -18,8 +18,7 @@ from findings import Failed, main, wait_for
 from harness import Session
 from png import png_rows
 from scenario import Scenario
-from harness import windows_of
-from x_client import python_xlib
+from x_client import python_xlib, windows_of
 
 ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons")
 FORM_ICON = 32

@@ -22,8 +22,8 @@ import time
 from findings import Failed, main, wait_for
 from harness import Session
 from png import write_png
-from x_client import python_xlib, x_screenshot
 from scenario import Scenario
+from x_client import python_xlib, x_screenshot
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHOTS = os.environ.get("KN_THEME_SCREENSHOTS")

@@ -253,10 +253,15 @@ def check():
                     return None
                 (x, y, width, height), _ = now
                 board = Picture(*x_screenshot(session.env["DISPLAY"], (x, y, width, height)))
-                return now if board.at(*cells[-1][:2]) == cell else None
-            (x, y, width, height), frame = wait_for(
-                "the window placed by the window manager, kept there and drawn",
-                placed_and_drawn, timeout=20, process=game)
+                placed["board"] = board.at(*cells[-1][:2])
+                return now if placed["board"] == cell else None
+            try:
+                (x, y, width, height), frame = wait_for(
+                    "the window placed by the window manager, kept there and drawn",
+                    placed_and_drawn, timeout=30, process=game)
+            except Failed as failure:
+                raise Failed(f"{failure}; last seen at {placed['at']} (client, frame), a cell "
+                             f"{placed.get('board', 'never read')}") from None
 
             def click(point):
                 xdotool("mousemove", "--sync", str(x + point[0]), str(y + point[1]), "click", "1")

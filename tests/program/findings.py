@@ -59,6 +59,19 @@ def wait_for_steady(what, read, apart=0.1, reads=4, timeout=10, process=None):
                      f"{seen}") from None
 
 
+def until_quiet(count, quiet=0.4, timeout=3):
+    """Returns once count() has given the same for quiet seconds, or after timeout seconds in
+    any case: for what goes on a while after what was awaited, such as a screen reader's
+    speech."""
+    deadline = time.monotonic() + timeout
+    last, calm_since = count(), time.monotonic()
+    while time.monotonic() < deadline and time.monotonic() - calm_since < quiet:
+        time.sleep(0.05)
+        now = count()
+        if now != last:
+            last, calm_since = now, time.monotonic()
+
+
 def main(check):
     """Runs check(), which returns a status, or Verdicts, or nothing where it passed, and turns
     a Failed into the check's failure with its reason."""

@@ -22,9 +22,8 @@ import re
 import shutil
 import subprocess
 import sys
-import time
 
-from findings import Failed, main, wait_for
+from findings import Failed, main, until_quiet, wait_for
 from harness import Session
 from scenario import Scenario
 
@@ -91,17 +90,9 @@ class Speech:
         except Failed:
             return False
 
-    def settle(self, quiet=0.4, timeout=3):
+    def settle(self):
         """Reads on until Orca has said nothing more for a moment."""
-        deadline = time.monotonic() + timeout
-        count = len(self.said)
-        calm_since = time.monotonic()
-        while time.monotonic() < deadline and time.monotonic() - calm_since < quiet:
-            time.sleep(0.05)
-            self.read()
-            if len(self.said) != count:
-                count = len(self.said)
-                calm_since = time.monotonic()
+        until_quiet(lambda: self.read() or len(self.said))
 
 
 def follows(text, expected):

@@ -22,9 +22,8 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from findings import Failed, main, wait_for
+from findings import Failed, main, until_quiet, wait_for
 from harness import Session
 from scenario import Scenario, fill
 
@@ -109,17 +108,9 @@ class Synthesiser:
             return condition()
         wait_for(what, met, timeout=timeout)
 
-    def settle(self, quiet=0.4, timeout=5):
+    def settle(self):
         """Reads on until nothing more has come for a moment."""
-        deadline = time.monotonic() + timeout
-        count = len(self.lines)
-        calm_since = time.monotonic()
-        while time.monotonic() < deadline and time.monotonic() - calm_since < quiet:
-            time.sleep(0.05)
-            self.read()
-            if len(self.lines) != count:
-                count = len(self.lines)
-                calm_since = time.monotonic()
+        until_quiet(lambda: self.read() or len(self.lines), timeout=5)
 
 
 def find_groups(lines, groups):
@@ -160,7 +151,7 @@ def check():
         failures.append(f"the game wrote {len(written)} lines to stderr under Orca, first:\n" +
                         "\n".join(written[:10]))
     if failures:
-        sys.exit("\n".join(failures))
+        raise Failed("\n".join(failures))
     print("every move, result and score reached the synthesiser in words")
 
 

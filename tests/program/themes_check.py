@@ -17,13 +17,12 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-from findings import Failed, main, wait_for
+from findings import Failed, Verdicts, main, wait_for, wait_for_steady
 from harness import Session
 from png import write_png
 from scenario import Scenario
-from x_client import python_xlib, x_screenshot
+from x_client import python_xlib, windows_of, x_screenshot
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SHOTS = os.environ.get("KN_THEME_SCREENSHOTS")
@@ -232,59 +231,46 @@ def check():
         def xdotool(*words):
             return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,
                                   text=True).stdout.split()
-        # The game's own, by its class: mutter 48's frames carry its title and process too.
-        window = wait_for("the game's window", lambda: xdotool(
-            "search", "--all", "--onlyvisible", "--pid", str(game.pid), "--classname",
-            "^krestiki-noliki$"), process=game)[0]
         screen = Screen(session.env["DISPLAY"])
         try:
+            # The game's own, by its class: mutter 48's frames carry its title and process too.
+            window = wait_for("the game's window", lambda: windows_of(
+                screen.x, game.pid, instance="krestiki-noliki"), process=game)[0]
             cells = scenario.layout["cells"]
-            placed = {"at": None, "since": 0.0}
 
             def placed_and_drawn():
                 # A window manager may place the window anew a moment after the map (mutter):
                 # it counts as placed once it has kept its place for half a second, with the
                 # board drawn in it.
-                now = screen.client(int(window))
-                if now != placed["at"]:
-                    placed.update(at=now, since=time.monotonic())
-                    return None
-                if now is None or time.monotonic() - placed["since"] < 0.5:
+                now = screen.client(window.id)
+                if now is None:
                     return None
                 (x, y, width, height), _ = now
                 board = Picture(*x_screenshot(session.env["DISPLAY"], (x, y, width, height)))
-                placed["board"] = board.at(*cells[-1][:2])
-                return now if placed["board"] == cell else None
-            try:
-                (x, y, width, height), frame = wait_for(
-                    "the window placed by the window manager, kept there and drawn",
-                    placed_and_drawn, timeout=30, process=game)
-            except Failed as failure:
-                raise Failed(f"{failure}; last seen at {placed['at']} (client, frame), a cell "
-                             f"{placed.get('board', 'never read')}") from None
+                return now if board.at(*cells[-1][:2]) == cell else None
+            (x, y, width, height), frame = wait_for_steady(
+                "the window placed by the window manager, kept there and drawn",
+                placed_and_drawn, apart=0.5, reads=2, timeout=30, process=game)
 
             def click(point):
                 xdotool("mousemove", "--sync", str(x + point[0]), str(y + point[1]), "click", "1")
             click(scenario.centre("new game"))
             click(scenario.centre("cells", scenario.games["won"].clicks[0]))
-            last = [None]
             drawn = []
 
             def marks_legible():
                 # Two reads alike, so that no frame is caught half drawn. The marks may darken
                 # a moment after they are drawn, once the desktop's portal has answered.
                 picture = Picture(*x_screenshot(session.env["DISPLAY"], (x, y, width, height)))
-                settled = picture.rows == last[0]
-                last[0] = picture.rows
                 shown = [value for value in (mark_contrast(picture, area, cell)
                                              for area in cells) if value is not None]
-                if not settled or len(shown) != 2:
-                    return False
+                if len(shown) != 2:
+                    return None
                 drawn[:] = [picture, shown]
-                return min(shown) >= marks_need
+                return picture.rows if min(shown) >= marks_need else None
             try:
-                wait_for(f"both marks at {marks_need}:1", marks_legible, timeout=10,
-                         process=game)
+                wait_for_steady(f"both marks at {marks_need}:1", marks_legible, apart=0,
+                                reads=2, timeout=10, process=game)
             except Failed:
                 if game.poll() is not None:
                     raise
@@ -301,12 +287,8 @@ def check():
         finally:
             screen.close()
 
-    failed = False
-
-    def expect(ok, what):
-        nonlocal failed
-        print(f"  {'ok' if ok else 'FAILED'}: {what}")
-        failed |= not ok
+    verdicts = Verdicts()
+    expect = verdicts.expect
     window_colour = picture.at(8, 8)
     expect((luminance(window_colour) < 0.2) == scheme.dark,
            f"the window is {'dark' if scheme.dark else 'light'}: {window_colour}")
@@ -320,7 +302,7 @@ def check():
         expect(value >= text_need, f"{what} at {value:.2f}:1, {text_need}:1 needed")
     print(f"| {release()}, {name} | {window_colour} | "
           f"{' / '.join(f'{value:.2f}' for value in marks)} | {min(texts.values()):.2f} |")
-    if failed:
+    if verdicts.failed:
         raise Failed(f"the game is not legible in the scheme {name}")
 
 

@@ -19,10 +19,10 @@ def python_xlib():
     return Xlib
 
 
-def windows_of(x, pid, title=None):
-    """The viewable windows of the process pid, titled title where it is given, anywhere in the
-    tree of the X server that the python-xlib display x speaks to: mutter 48 names the frames it
-    draws, in a process of their own, after their windows."""
+def windows_of(x, pid, title=None, instance=None):
+    """The viewable windows of the process pid, titled title and of the class instance where
+    they are given, anywhere in the tree of the X server that the python-xlib display x speaks
+    to: mutter 48 names the frames it draws after their windows."""
     Xlib = python_xlib()
     name_atom, utf8 = x.intern_atom("_NET_WM_NAME"), x.intern_atom("UTF8_STRING")
     pid_atom = x.intern_atom("_NET_WM_PID")
@@ -32,10 +32,12 @@ def windows_of(x, pid, title=None):
         try:
             owner = window.get_full_property(pid_atom, Xlib.Xatom.CARDINAL)
             name = window.get_full_property(name_atom, utf8) if title is not None else None
+            kind = window.get_wm_class() if instance is not None else None
             stack.extend(window.query_tree().children)
             if owner is not None and list(owner.value) == [pid] and \
                     (title is None or
                      name is not None and name.value.decode(errors="replace") == title) and \
+                    (instance is None or kind is not None and kind[0] == instance) and \
                     window.get_attributes().map_state == Xlib.X.IsViewable:
                 found.append(window)
         except Exception:  # gone meanwhile

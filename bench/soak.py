@@ -10,7 +10,6 @@ Usage: soak.py [--games N] [--every M] GAME
 """
 import argparse
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
@@ -64,12 +63,10 @@ def check():
         from atspi_driver import descendants, game_window
         game = session.start("game", [args.game])
 
-        def xdotool(*words):
-            return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,
-                                  text=True).stdout.split()
+        xdotool = session.xdotool
 
         def windows():
-            return xdotool("search", "--onlyvisible", "--name", f"^{scenario.title}$")
+            return session.windows(game, scenario.title)
 
         main_window = wait_for("the game's window", lambda: windows()
                                if len(windows()) == 1 else None, process=game)[0]

@@ -18,7 +18,6 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from findings import main, wait_for  # noqa: E402
 from harness import Session  # noqa: E402
 from scenario import Scenario  # noqa: E402
-from x_client import python_xlib, windows_of  # noqa: E402
 
 
 def shoot():
@@ -34,10 +33,8 @@ def shoot():
         def run(*argv):
             return subprocess.run(argv, env=session.env, capture_output=True, text=True).stdout
 
-        x_display = python_xlib().display.Display(session.env["DISPLAY"])
-
         def windows(count):
-            found = [str(w.id) for w in windows_of(x_display, game.pid, scenario.title)]
+            found = session.windows(game, scenario.title)
             return found if len(found) == count else None
 
         window = wait_for("the game's window", lambda: windows(1), timeout=20, process=game)[0]

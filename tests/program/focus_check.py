@@ -11,7 +11,6 @@ cell, as the screen shows, and the box must open at the end:
 
 Usage: focus_check.py GAME_BINARY
 """
-import subprocess
 import sys
 
 from findings import Failed, main, wait_for
@@ -38,12 +37,10 @@ def check():
         session.window_manager("openbox")
         game = session.start("game", [binary])
 
-        def xdotool(*words):
-            return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,
-                                  text=True).stdout.split()
+        xdotool = session.xdotool
 
         def windows():
-            return xdotool("search", "--onlyvisible", "--name", f"^{scenario.title}$")
+            return session.windows(game, scenario.title)
 
         main_window = wait_for(f"a window titled {scenario.title}",
                                lambda: windows() if len(windows()) == 1 else None,

@@ -24,7 +24,7 @@ import time
 
 from findings import Failed, wait_for
 from png import write_png
-from x_client import await_frame_answer, x_screenshot
+from x_client import await_frame_answer, python_xlib, windows_of, x_screenshot
 
 # X11 window managers, by name: openbox and xfwm4 as they run beside the game; mutter and KWin
 # replace whatever manages the screen, as their sessions start them.
@@ -148,6 +148,21 @@ class Session:
             raise Failed(f"{name} did not start: {error}")
         self.started.append((name, process, group))
         return process
+
+    def xdotool(self, *words):
+        """What xdotool printed, as words, run on the session's display: real input, and a
+        window's geometry as it tells it."""
+        return subprocess.run(["xdotool", *words], env=self.env, capture_output=True,
+                              text=True).stdout.split()
+
+    def windows(self, process, title):
+        """The viewable windows of the process titled title on the session's X server, as the
+        ids that xdotool and xprop take."""
+        x = python_xlib().display.Display(self.env["DISPLAY"])
+        try:
+            return [str(window.id) for window in windows_of(x, process.pid, title)]
+        finally:
+            x.close()
 
     def x_server(self, size=f"{SCREEN[0]}x{SCREEN[1]}"):
         """A virtual X server on a display of its own; DISPLAY names it. It never resets: a reset,

@@ -101,15 +101,13 @@ def check():
                              f"{refused.returncode}, saying: {refused.stderr}")
             print(f"{option}: status {refused.returncode} and {said[0]}")
 
-        def xdotool(*words):
-            return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,
-                                  text=True).stdout.split()
+        xdotool = session.xdotool
 
         def window_size(name, argv=(), env=None):
             """The size of the window the game opens, and what it said until then."""
             game = session.start(name, [binary, *argv], env=env)
-            window = wait_for(f"the window of the game started {name}", lambda: xdotool(
-                "search", "--onlyvisible", "--name", f"^{scenario.title}$"), process=game)[0]
+            window = wait_for(f"the window of the game started {name}",
+                              lambda: session.windows(game, scenario.title), process=game)[0]
             shape = dict(word.split("=") for word in
                          xdotool("getwindowgeometry", "--shell", window))
             said = lines(session.output(name)) if session.output(name) != "nothing" else []

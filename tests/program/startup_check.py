@@ -18,7 +18,7 @@ from findings import Failed, main, wait_for
 from harness import Session
 from png import png_rows
 from scenario import Scenario
-from x_client import python_xlib, windows_of
+from x_client import python_xlib
 
 ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons")
 FORM_ICON = 32
@@ -67,14 +67,10 @@ def check():
         session.window_manager("openbox")
         game = session.start("game", [binary])
 
-        def xdotool(*words):
-            return subprocess.run(["xdotool", *words], env=session.env, capture_output=True,
-                                  text=True).stdout.split()
-
-        x_display = python_xlib().display.Display(session.env["DISPLAY"])
+        xdotool = session.xdotool
 
         def windows(count):
-            found = [str(w.id) for w in windows_of(x_display, game.pid, scenario.title)]
+            found = session.windows(game, scenario.title)
             return found if len(found) == count else None
 
         main_window = wait_for(f"a window titled {scenario.title}", lambda: windows(1),

@@ -149,6 +149,15 @@ class Session:
         self.started.append((name, process, group))
         return process
 
+    def await_socket(self, name, path, process, timeout=10):
+        """Returns once the server started as name, process, listens at path, the socket file
+        it makes; fails with what it wrote, where it never does."""
+        try:
+            wait_for(f"{name}'s socket", lambda: os.path.exists(path), timeout=timeout,
+                     process=process)
+        except Failed as failure:
+            raise Failed(f"{failure}; it wrote: {self.output(name)}") from None
+
     def xdotool(self, *words):
         """What xdotool printed, as words, run on the session's display: real input, and a
         window's geometry as it tells it."""
@@ -288,11 +297,7 @@ class Session:
         own = self.gnome_shell_env() if name == "gnome-shell" else {}
         compositor = self.start(name, compositor_command(name, socket, self.folder, self.screen),
                                 env=dict(own, **(env or {})), group=True)
-        try:
-            wait_for(f"{name}'s socket", lambda: os.path.exists(os.path.join(runtime, socket)),
-                     timeout=20, process=compositor)
-        except Failed as failure:
-            raise Failed(f"{failure}; it wrote: {self.output(name)}")
+        self.await_socket(name, os.path.join(runtime, socket), compositor, timeout=20)
         self.env.update(WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
         self.env.pop("DISPLAY", None)
         self.compositor_name = name

@@ -160,11 +160,8 @@ def sound_server(session):
     server = session.start("pulseaudio", [
         "pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "-n", "--load=module-null-sink",
         "--load=module-native-protocol-unix"], group=True)
-    socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "pulse", "native")
-    try:
-        wait_for("PulseAudio's socket", lambda: os.path.exists(socket), process=server)
-    except Failed as failure:
-        raise Failed(f"{failure}; it wrote: {session.output('pulseaudio')}")
+    session.await_socket("pulseaudio", os.path.join(session.env["XDG_RUNTIME_DIR"], "pulse",
+                                                    "native"), server)
 
 
 def speech_server(session, spoken):
@@ -180,11 +177,8 @@ def speech_server(session, spoken):
         conf.write('\nAddModule "capture" "sd_generic" "capture.conf"\nDefaultModule capture\n')
     server = session.start("speech-dispatcher", ["speech-dispatcher", "-C", config, "-s", "-t",
                                                  "0"], group=True)
-    socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-    try:
-        wait_for("speech-dispatcher's socket", lambda: os.path.exists(socket), process=server)
-    except Failed as failure:
-        raise Failed(f"{failure}; it wrote: {session.output('speech-dispatcher')}")
+    session.await_socket("speech-dispatcher", os.path.join(
+        session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock"), server)
 
 
 def role_names(language):

@@ -4,6 +4,7 @@
 // in, the game or its tests, starts alike.
 #include "identity.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -28,10 +29,9 @@ public:
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 QIcon icon = QGuiApplication::windowIcon();
-                for (int size : {16, 24, 48, 64, 128, 256}) {
-                    icon.addFile(QString::fromLatin1(":/icons/krestiki-noliki-%1.png").arg(size),
-                                 QSize(size, size));
-                }
+                // Each at the size its file has.
+                for (const QString &name : QDir(QStringLiteral(":/icons")).entryList())
+                    icon.addFile(QStringLiteral(":/icons/") + name);
                 QGuiApplication::setWindowIcon(icon);
                 deleteLater();
             });

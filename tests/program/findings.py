@@ -59,6 +59,26 @@ def wait_for_steady(what, read, apart=0.1, reads=4, timeout=10, process=None):
                      f"{seen}") from None
 
 
+class FollowedFile:
+    """The whole lines that a program appends to a file, each read once, as bytes: the last
+    line waits for its newline, as the program may be writing it."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+
+    def new_lines(self):
+        try:
+            with open(self.path, "rb") as file:
+                file.seek(self.offset)
+                data = file.read()
+        except FileNotFoundError:
+            return []
+        data = data[:data.rfind(b"\n") + 1]
+        self.offset += len(data)
+        return data.splitlines()
+
+
 def until_quiet(count, quiet=0.4, timeout=3):
     """Returns once count() has given the same for quiet seconds, or after timeout seconds in
     any case: for what goes on a while after what was awaited, such as a screen reader's

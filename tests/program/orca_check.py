@@ -23,7 +23,7 @@ import shutil
 import subprocess
 import sys
 
-from findings import Failed, main, until_quiet, wait_for
+from findings import Failed, FollowedFile, main, until_quiet, wait_for
 from harness import Session
 from scenario import Scenario
 
@@ -56,22 +56,12 @@ def steps(scenario):
 
 class Speech:
     def __init__(self, path):
-        self.path = path
-        self.offset = 0
+        self.log = FollowedFile(path)
         self.said = []
 
     def read(self):
-        try:
-            with open(self.path, encoding="utf-8", errors="replace") as log:
-                log.seek(self.offset)
-                text = log.read()
-        except FileNotFoundError:
-            return
-        # Only whole lines: Orca may be writing the last one.
-        end = text.rfind("\n") + 1
-        self.offset += len(text[:end].encode("utf-8"))
-        for line in text[:end].splitlines():
-            match = SPEECH.search(line)
+        for line in self.log.new_lines():
+            match = SPEECH.search(line.decode("utf-8", errors="replace"))
             if match:
                 self.said.append(match.group(1).strip())
 

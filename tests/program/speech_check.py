@@ -23,7 +23,7 @@ import shutil
 import subprocess
 import sys
 
-from findings import Failed, main, until_quiet, wait_for
+from findings import Failed, FollowedFile, main, until_quiet, wait_for
 from harness import Session
 from scenario import Scenario, fill
 
@@ -78,21 +78,11 @@ class Synthesiser:
     """The lines that the capture module has written, as they come."""
 
     def __init__(self, path):
-        self.path = path
-        self.offset = 0
+        self.spoken = FollowedFile(path)
         self.lines = []
 
     def read(self):
-        try:
-            with open(self.path, "rb") as spoken:
-                spoken.seek(self.offset)
-                data = spoken.read()
-        except FileNotFoundError:
-            return
-        # Only whole lines: the module may be writing the last one.
-        data = data[:data.rfind(b"\n") + 1]
-        self.offset += len(data)
-        for line in data.splitlines():
+        for line in self.spoken.new_lines():
             try:
                 _, text = line.decode("utf-8").split("|", 1)
             except (UnicodeDecodeError, ValueError):

@@ -394,7 +394,8 @@ private slots:
         Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
         Click(Cell(Opened.Clicks()[0]));
-        Key(Form.get(), Qt::Key_Y); // another letter starts nothing
+        // Another letter starts nothing; which letter is the accelerator differs by language.
+        TypeLetter(Form.get(), letter.toUpper() == u'Y' ? u'Q' : u'Y');
         QTest::qWait(150);
         QCOMPARE(Shown(), Opened.Shown(1));
         TypeLetter(Form.get(), letter.toUpper());

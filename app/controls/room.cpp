@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -65,7 +66,10 @@ QSize TRoom::Need(QWidget &control, Places &places) {
         if (label->AutoSize())
             need = label->sizeHint();
     } else if (qobject_cast<QPushButton *>(&control)) {
-        need = designed.expandedTo(control.sizeHint());
+        // Room beside the text as well as the style's frame, so that it does not touch the edges.
+        const int beside =
+            2 * control.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &control);
+        need = designed.expandedTo(control.sizeHint() + QSize(beside, 0));
     } else if (auto *box = qobject_cast<QGroupBox *>(&control)) {
         need = designed.expandedTo(QSize(CaptionWidth(*box), 0));
         if (box->layout()) {

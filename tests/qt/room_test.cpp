@@ -27,6 +27,10 @@ const Scenario &Expected = Scenario::Get();
 // A catalogue other than the locale's: a pseudo-translation.
 const QString Catalogue = qEnvironmentVariable("KN_CATALOGUE");
 const bool WindowGrows = qEnvironmentVariableIsSet("KN_WINDOW_GROWS");
+// The languages whose texts the form was drawn for: its designed places hold exactly.
+const bool DesignedFor =
+    Catalogue.isEmpty() &&
+    QStringList{u"ru"_s, u"en"_s}.contains(qEnvironmentVariable("KN_SCENARIO_LANGUAGE", u"ru"_s));
 // How much more room than its text a grown control may take: the style's own rounding.
 constexpr int Slack = 4;
 // The games each score line counts up to: two digits.
@@ -130,8 +134,10 @@ class RoomTest : public QObject {
         const QRect contents = ButtonContents(Form->Button1);
         QVERIFY2(contents.width() >= newGame.width() && contents.height() >= newGame.height(),
                  qPrintable(Named(Form->Button1)));
+        // A grown button keeps the style's margin either side of its text, and as much again.
+        const int margin = Form->Button1->style()->pixelMetric(QStyle::PM_ButtonMargin);
         if (Form->Button1->width() > Expected.ControlRect(u"new game"_s).width())
-            QVERIFY2(contents.width() <= newGame.width() + Slack + 2 * 6,
+            QVERIFY2(contents.width() <= newGame.width() + 4 * margin + Slack,
                      qPrintable(Named(Form->Button1)));
 
         for (QGroupBox *box :
@@ -250,7 +256,7 @@ private slots:
             QCOMPARE(control->geometry(), QRect(parent - before.x() - before.width(), before.y(),
                                                 before.width(), before.height()));
         }
-        if (!WindowGrows) {
+        if (DesignedFor) {
             const struct {
                 QWidget *Control;
                 QRect LeftToRight;

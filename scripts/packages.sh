@@ -9,7 +9,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
     speech-dispatcher python3-speechd pulseaudio locales
     xfwm4 mutter gnome-settings-daemon kwin-x11 kwin-wayland kwin-style-breeze kde-style-breeze
     qt6-gtk-platformtheme libglib2.0-bin dconf-service gsettings-desktop-schemas xdg-desktop-portal
-    xdg-desktop-portal-gtk)
+    xdg-desktop-portal-gtk fonts-noto-cjk)
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon x11-utils xfwm4 openbox)
 DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool python3-xlib)
 ROOT_PACKAGES=(mmdebstrap)

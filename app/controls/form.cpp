@@ -29,7 +29,56 @@ Q_LOGGING_CATEGORY(FirstShow, "krestiki-noliki.first-show", QtWarningMsg)
 
 } // namespace
 
-TForm::TForm(QWidget *parent) : QWidget(parent) {}
+TForm::TForm(QWidget *parent) : QWidget(parent) {
+    // The designed places are those of the form description, before any caption has been
+    // fitted: connected first, this runs before the form's own handlers.
+    connect(this, &TForm::Create, this, [this] { Room.Design(Controls()); });
+}
+
+// The controls stand in the scroll area's contents, or on the form itself.
+QWidget &TForm::Controls() {
+    const auto *area = findChild<QScrollArea *>();
+    return area && area->widget() ? *area->widget() : *this;
+}
+
+void TForm::FitTexts() {
+    if (Arranged)
+        ArrangeControls();
+}
+
+// The window grows by as much as the controls' room, keeping its margins around them: the outer
+// size too, so that the first show maps it at its final size at once.
+void TForm::ArrangeControls() {
+    if (Arranging)
+        return;
+    Arranging = true;
+    QWidget &controls = Controls();
+    if (!Room.Designed())
+        Room.Design(controls);
+    if (!Arranged && &controls != this)
+        controls.installEventFilter(this);
+    const QSize growth = Room.Arrange(controls) - Grown;
+    Grown += growth;
+    if (&controls != this && !growth.isNull()) {
+        controls.setMinimumSize(controls.minimumSize() + growth);
+        Outer.setSize(Outer.size() + growth);
+        if (Client.isValid())
+            Client += growth;
+        resize(size() + growth);
+        // Right to left, the places follow the contents' new width.
+        if (layoutDirection() == Qt::RightToLeft)
+            Room.Arrange(controls);
+    }
+    Arranged = true;
+    Arranging = false;
+}
+
+// Right to left, the controls are mirrored inside the contents' width, which the window sets.
+bool TForm::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Resize && Arranged && layoutDirection() == Qt::RightToLeft)
+        ArrangeControls();
+    return QWidget::eventFilter(watched, event);
+}
 
 void TForm::SetOuterGeometry(const QRect &outer) {
     Outer = outer;
@@ -59,6 +108,8 @@ void TForm::Enter(TFirstShow stage, const char *why, const QMargins &frame) {
 void TForm::setVisible(bool visible) {
     if (visible && Frame.Watching())
         return;
+    if (visible && !Arranged)
+        ArrangeControls();
     if (visible && Stage == TFirstShow::FrameAsked && !isVisible()) {
         if (const std::optional<QMargins> told = Frame.Told()) {
             PlaceInFrame(*told);
@@ -125,6 +176,8 @@ QRect TForm::InFrame(const QMargins &frame) const {
 
 bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutDirectionChange && Arranged)
+        ArrangeControls();
     // A focus-in that came while a modal box stood over the window went to the box.
     if (event->type() == QEvent::WindowUnblocked)
         RenewInputFocus(*this);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frame_extents.h"
+#include "room.h"
 
 #include <QEvent>
 #include <QRect>
@@ -11,7 +12,9 @@
 // window manager tells the frame only after the map, the size alone: the window is not moved
 // once shown); ClientSize is the room inside it where the frame's widths cannot be known, as
 // where a Wayland compositor draws the frame. A button accelerator also answers its letter
-// typed without Alt.
+// typed without Alt. Before its first show, and whenever a caption changes, each control whose
+// text needs more room than the form gives it grows, and the window with it (TRoom); right to
+// left, the form is mirrored.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect OuterGeometry READ OuterGeometry WRITE SetOuterGeometry)
@@ -34,12 +37,17 @@ public:
     // the window is mapped at its outer size at once.
     void setVisible(bool visible) override;
 
+    // A caption has changed: the controls are placed anew, and the window grows by as much as
+    // they need more room. Before the first show, that show places them.
+    void FitTexts();
+
 signals:
     // Once the form description has been read, before the form is first shown.
     void Create();
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -63,9 +71,15 @@ private:
     void LearnFrame(QEvent::Type type);
     QRect InFrame(const QMargins &frame) const;
     QSize Fitting(const QSize &client) const;
+    QWidget &Controls();
+    void ArrangeControls();
 
     QRect Outer;
     QSize Client;
     TFirstShow Stage = TFirstShow::Unplaced;
     TFrameExtents Frame;
+    TRoom Room;
+    QSize Grown{0, 0};     // how much more room the controls take than the form gives them
+    bool Arranged = false; // since the first show
+    bool Arranging = false;
 };

@@ -6,7 +6,8 @@
 #include <qdrawutil.h>
 
 // The caption stands where the classic desktop draws it, at 8 pixels from the left, with room
-// for the line's gap; the frame's top line runs through its middle.
+// for the line's gap, or as far from the right right to left; the frame's top line runs through
+// its middle.
 QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
                                      SubControl part, const QWidget *widget) const {
     const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
@@ -14,7 +15,9 @@ QRect TGroupBoxStyle::subControlRect(ComplexControl control, const QStyleOptionC
         (box->subControls & SC_GroupBoxCheckBox))
         return QProxyStyle::subControlRect(control, option, part, widget);
     const QSize text = box->fontMetrics.size(Qt::TextShowMnemonic, box->text);
-    const QRect caption(CaptionLeft - CaptionGap, 0, text.width() + 2 * CaptionGap, text.height());
+    const QRect caption = visualRect(
+        box->direction, box->rect,
+        QRect(CaptionLeft - CaptionGap, 0, text.width() + 2 * CaptionGap, text.height()));
     switch (part) {
     case SC_GroupBoxLabel: return caption;
     case SC_GroupBoxFrame: return box->rect.adjusted(0, caption.center().y(), 0, 0);

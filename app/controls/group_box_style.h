@@ -12,7 +12,7 @@ public:
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
                             QPainter *painter, const QWidget *widget) const override;
 
-private:
+    // How far in from the frame's end the caption starts, and the line's gap either side of it.
     static constexpr int CaptionLeft = 8;
     static constexpr int CaptionGap = 2;
 };

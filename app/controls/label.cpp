@@ -3,6 +3,7 @@
 
 #include "colour_scheme.h"
 #include "font_height.h"
+#include "form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,8 +16,11 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent) { setTextFormat(Qt::PlainText);
 void TLabel::SetCaption(const QString &caption) {
     const bool changed = caption != text();
     setText(caption);
-    if (AutoSizing)
+    if (AutoSizing) {
         adjustSize();
+        if (auto *form = qobject_cast<TForm *>(window()))
+            form->FitTexts();
+    }
     // Qt tells screen readers of a new text only for labels without a name of their own.
     if (changed && !accessibleName().isEmpty()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);

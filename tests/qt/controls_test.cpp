@@ -18,9 +18,11 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <memory>
@@ -318,6 +320,64 @@ private slots:
         qInstallMessageHandler(before);
         QCOMPARE(reached, (QStringList{u"Could not find accessible on path"_s,
                                        u"a fault of the program's own"_s}));
+    }
+
+    void controlsMakeRoomForTheirTexts_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("short") << u"Новая игра"_s << Qt::LeftToRight;
+        QTest::newRow("long") << u"Новая игра, и ещё одна, и ещё"_s << Qt::LeftToRight;
+        QTest::newRow("long, right to left")
+            << u"Новая игра, и ещё одна, и ещё"_s << Qt::RightToLeft;
+    }
+
+    // A button whose text needs more than its designed width grows by just that; the group box
+    // right of it moves right by as much, the label below it stays, and the window grows by the
+    // same, its outer size too. Right to left, every place is mirrored inside its parent.
+    void controlsMakeRoomForTheirTexts() {
+        QFETCH(QString, caption);
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        TForm form;
+        auto *column = new QVBoxLayout(&form);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *area = new QScrollArea(&form);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        column->addWidget(area);
+        auto *contents = new QWidget;
+        contents->setMinimumSize(200, 100);
+        auto *button = new TButton(caption, contents);
+        button->setGeometry(8, 8, 100, 30);
+        auto *box = new TGroupBox(u"Счет"_s, contents);
+        box->setGeometry(116, 8, 84, 50);
+        auto *label = new TLabel(contents);
+        label->setGeometry(8, 70, 40, 30);
+        area->setWidget(contents);
+        form.SetOuterGeometry({100, 100, 216, 116});
+        emit form.Create();
+        label->SetCaption(u"Ничья: 0"_s);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        const int margin = 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+        const int width = std::max(100, button->sizeHint().width() + margin);
+        const int growth = width - 100;
+        QCOMPARE(caption.size() > 20, growth > 0);
+        const auto mirrored = [&](const QRect &place) {
+            return direction == Qt::LeftToRight
+                       ? place
+                       : QRect(contents->width() - place.x() - place.width(), place.y(),
+                               place.width(), place.height());
+        };
+        QCOMPARE(button->geometry(), mirrored(QRect(8, 8, width, 30)));
+        QCOMPARE(box->geometry(), mirrored(QRect(116 + growth, 8, 84, 50)));
+        QCOMPARE(label->geometry(), mirrored(QRect(QPoint(8, 70), label->sizeHint())));
+        QCOMPARE(contents->minimumSize(), QSize(200 + growth, 100));
+        QCOMPARE(form.OuterGeometry(), QRect(100, 100, 216 + growth, 116));
+        QCOMPARE(form.frameGeometry().size(), QSize(216 + growth, 116));
     }
 
     // The form created names itself in the reference; Run shows it and returns 0 once it is

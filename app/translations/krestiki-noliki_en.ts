@@ -109,39 +109,39 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Клетка 1</source>
-        <translation>Cell 1</translation>
+        <translation>Square 1</translation>
     </message>
     <message>
         <source>Клетка 2</source>
-        <translation>Cell 2</translation>
+        <translation>Square 2</translation>
     </message>
     <message>
         <source>Клетка 3</source>
-        <translation>Cell 3</translation>
+        <translation>Square 3</translation>
     </message>
     <message>
         <source>Клетка 4</source>
-        <translation>Cell 4</translation>
+        <translation>Square 4</translation>
     </message>
     <message>
         <source>Клетка 5</source>
-        <translation>Cell 5</translation>
+        <translation>Square 5</translation>
     </message>
     <message>
         <source>Клетка 6</source>
-        <translation>Cell 6</translation>
+        <translation>Square 6</translation>
     </message>
     <message>
         <source>Клетка 7</source>
-        <translation>Cell 7</translation>
+        <translation>Square 7</translation>
     </message>
     <message>
         <source>Клетка 8</source>
-        <translation>Cell 8</translation>
+        <translation>Square 8</translation>
     </message>
     <message>
         <source>Клетка 9</source>
-        <translation>Cell 9</translation>
+        <translation>Square 9</translation>
     </message>
     <message>
         <source>&amp;Новая игра</source>
@@ -228,17 +228,17 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Вы заняли клетку %1.</source>
         <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
-        <translation>You took cell %1.</translation>
+        <translation>You took square %1.</translation>
     </message>
     <message>
         <source>Компьютер занял клетку %1.</source>
         <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
-        <translation>The computer took cell %1.</translation>
+        <translation>The computer took square %1.</translation>
     </message>
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>The score is you %1, the computer %2, ties %3.</translation>
+        <translation>Score: you %1, computer %2, ties %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

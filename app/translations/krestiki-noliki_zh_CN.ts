@@ -67,7 +67,7 @@
       --version  显示版本信息并退出
 
 也可以使用 Qt 的标准选项，例如 -platform 名称、-style 样式、-reverse、
--geometry 宽度x高度+X+Y。详见：man krestiki-noliki。
+-geometry 宽度x高度+X+Y。详情请参阅 man krestiki-noliki。
 </translation>
     </message>
     <message>

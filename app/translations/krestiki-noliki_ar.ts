@@ -67,7 +67,7 @@
       --version  اعرض معلومات الإصدار واخرج
 
 تُقبل أيضًا خيارات Qt القياسية، مثل -platform الاسم، -style النمط، -reverse،
--geometry العرضxالارتفاع+X+Y. للمزيد: man krestiki-noliki.
+-geometry العرضxالارتفاع+X+Y. للتفاصيل راجع man krestiki-noliki.
 </translation>
     </message>
     <message>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Ничья:</source>
-        <translation>التعادل:</translation>
+        <translation>تعادل:</translation>
     </message>
     <message>
         <source>пусто</source>
@@ -213,7 +213,7 @@
     <message>
         <source>Ничья: %1</source>
         <extracomment>a score line: the games drawn</extracomment>
-        <translation>التعادل: %1</translation>
+        <translation>تعادل: %1</translation>
     </message>
     <message>
         <source>крестик</source>

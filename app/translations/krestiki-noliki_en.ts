@@ -5,7 +5,7 @@
     <name>Project1</name>
     <message>
         <source>Крестики-нолики</source>
-        <translation>Noughts and Crosses</translation>
+        <translation>Tic-Tac-Toe</translation>
     </message>
 </context>
 <context>
@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>модуль платформы «%1» не загружается</source>
-        <translation>the platform plugin &quot;%1&quot; cannot be loaded</translation>
+        <translation>the platform plugin &apos;%1&apos; cannot be loaded</translation>
     </message>
     <message>
         <source>QT_QPA_PLATFORM не задан</source>
@@ -61,13 +61,13 @@
 Принимаются и параметры Qt, например -platform ИМЯ, -style СТИЛЬ, -reverse,
 -geometry ШИРИНАxВЫСОТА+X+Y. Подробнее: man krestiki-noliki.
 </source>
-        <translation>Noughts and crosses against the computer, in one window.
+        <translation>Play tic-tac-toe against the computer, in a single window.
 
       --help     display this help and exit
       --version  output version information and exit
 
-Qt&apos;s own options work too, such as -platform NAME, -style STYLE, -reverse,
--geometry WIDTHxHEIGHT+X+Y. More in: man krestiki-noliki.
+Qt&apos;s standard options are accepted too, such as -platform NAME, -style STYLE,
+-reverse and -geometry WIDTHxHEIGHT+X+Y. For details, see man krestiki-noliki.
 </translation>
     </message>
     <message>
@@ -76,7 +76,7 @@ Qt&apos;s own options work too, such as -platform NAME, -style STYLE, -reverse,
 Это свободная программа: её можно изменять и распространять.
 Нет НИКАКИХ ГАРАНТИЙ, насколько это допускает закон.
 </source>
-        <translation>Copyright (c) 2026 The Крестики-нолики developers
+        <translation>Copyright (c) 2026 The Tic-Tac-Toe developers
 License MIT: &lt;https://opensource.org/licenses/MIT&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
@@ -85,13 +85,13 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
 </source>
-        <translation>QT_SCALE_FACTOR=%1 is not a scale (a number above zero is): the window takes the desktop&apos;s own
+        <translation>QT_SCALE_FACTOR=%1 is not a valid scale (it must be a number greater than zero); the window uses the desktop&apos;s scale
 </translation>
     </message>
     <message>
         <source>неизвестный параметр «%1»
 </source>
-        <translation>unknown option &apos;%1&apos;
+        <translation>unrecognized option &apos;%1&apos;
 </translation>
     </message>
     <message>
@@ -105,43 +105,43 @@ There is NO WARRANTY, to the extent permitted by law.
     <name>TForm1</name>
     <message>
         <source>Крестики-нолики</source>
-        <translation>Noughts and Crosses</translation>
+        <translation>Tic-Tac-Toe</translation>
     </message>
     <message>
         <source>Клетка 1</source>
-        <translation>Cell 1</translation>
+        <translation>Square 1</translation>
     </message>
     <message>
         <source>Клетка 2</source>
-        <translation>Cell 2</translation>
+        <translation>Square 2</translation>
     </message>
     <message>
         <source>Клетка 3</source>
-        <translation>Cell 3</translation>
+        <translation>Square 3</translation>
     </message>
     <message>
         <source>Клетка 4</source>
-        <translation>Cell 4</translation>
+        <translation>Square 4</translation>
     </message>
     <message>
         <source>Клетка 5</source>
-        <translation>Cell 5</translation>
+        <translation>Square 5</translation>
     </message>
     <message>
         <source>Клетка 6</source>
-        <translation>Cell 6</translation>
+        <translation>Square 6</translation>
     </message>
     <message>
         <source>Клетка 7</source>
-        <translation>Cell 7</translation>
+        <translation>Square 7</translation>
     </message>
     <message>
         <source>Клетка 8</source>
-        <translation>Cell 8</translation>
+        <translation>Square 8</translation>
     </message>
     <message>
         <source>Клетка 9</source>
-        <translation>Cell 9</translation>
+        <translation>Square 9</translation>
     </message>
     <message>
         <source>&amp;Новая игра</source>
@@ -153,7 +153,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Человек</source>
-        <translation>Human</translation>
+        <translation>You</translation>
     </message>
     <message>
         <source>Компьютер</source>
@@ -165,7 +165,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Человек:</source>
-        <translation>Human:</translation>
+        <translation>You:</translation>
     </message>
     <message>
         <source>Компьютер:</source>
@@ -173,7 +173,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Ничья:</source>
-        <translation>Draws:</translation>
+        <translation>Ties:</translation>
     </message>
     <message>
         <source>пусто</source>
@@ -182,28 +182,28 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Новая игра, первый ход компьютера.</source>
-        <translation>New game, the computer moves first.</translation>
+        <translation>New game, the computer goes first.</translation>
     </message>
     <message>
         <source>Новая игра, первый ход ваш.</source>
-        <translation>New game, you move first.</translation>
+        <translation>New game, you go first.</translation>
     </message>
     <message>
         <source>!!! Ты выиграл :( !!!</source>
-        <translation>!!! You won :( !!!</translation>
+        <translation>!!! You beat me :( !!!</translation>
     </message>
     <message>
         <source>!!! КОМП выиграл :) !!!</source>
-        <translation>!!! COMPUTER won :) !!!</translation>
+        <translation>!!! I win :) !!!</translation>
     </message>
     <message>
         <source>!!! НИЧЬЯ !!!</source>
-        <translation>!!! DRAW !!!</translation>
+        <translation>!!! IT&apos;S A TIE !!!</translation>
     </message>
     <message>
         <source>Человек: %1</source>
         <extracomment>a score line: the games the person has won</extracomment>
-        <translation>Human: %1</translation>
+        <translation>You: %1</translation>
     </message>
     <message>
         <source>Компьютер: %1</source>
@@ -213,32 +213,32 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Ничья: %1</source>
         <extracomment>a score line: the games drawn</extracomment>
-        <translation>Draws: %1</translation>
+        <translation>Ties: %1</translation>
     </message>
     <message>
         <source>крестик</source>
         <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
-        <translation>cross</translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>нолик</source>
         <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
-        <translation>nought</translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Вы заняли клетку %1.</source>
         <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
-        <translation>You took cell %1.</translation>
+        <translation>You took square %1.</translation>
     </message>
     <message>
         <source>Компьютер занял клетку %1.</source>
         <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
-        <translation>The computer took cell %1.</translation>
+        <translation>The computer took square %1.</translation>
     </message>
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>The score is you %1, the computer %2, draws %3.</translation>
+        <translation>Score: you %1, computer %2, ties %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>
@@ -252,7 +252,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Партия сыграна вничью.</source>
         <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
-        <translation>The game is a draw.</translation>
+        <translation>The game ended in a tie.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="ru">
+<context>
+    <name>Project1</name>
+    <message>
+        <source>Крестики-нолики</source>
+        <translation>井字棋</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТР]...
+</source>
+        <translation>用法：%1 [选项]...
+</translation>
+    </message>
+    <message>
+        <source>не заданы ни DISPLAY, ни WAYLAND_DISPLAY</source>
+        <translation>DISPLAY 和 WAYLAND_DISPLAY 均未设置</translation>
+    </message>
+    <message>
+        <source>DISPLAY не задан</source>
+        <translation>未设置 DISPLAY</translation>
+    </message>
+    <message>
+        <source>X-сервер на %1 не отвечает</source>
+        <translation>%1 上的 X 服务器没有响应</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY не задан, и на wayland-0 нет Wayland-композитора</source>
+        <translation>未设置 WAYLAND_DISPLAY，且 wayland-0 上没有 Wayland 合成器</translation>
+    </message>
+    <message>
+        <source>на WAYLAND_DISPLAY=%1 нет Wayland-композитора</source>
+        <translation>WAYLAND_DISPLAY=%1 上没有 Wayland 合成器</translation>
+    </message>
+    <message>
+        <source>модуль платформы «%1» не загружается</source>
+        <translation>无法加载平台插件“%1”</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM не задан</source>
+        <translation>未设置 QT_QPA_PLATFORM</translation>
+    </message>
+    <message>
+        <source>нет дисплея, на котором показать окно: %1 (%2)</source>
+        <translation>没有可以显示窗口的显示器：%1（%2）</translation>
+    </message>
+    <message>
+        <source>окно не показать: %1 (%2)</source>
+        <translation>无法显示窗口：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Крестики-нолики против компьютера, в одном окне.
+
+      --help     показать эту справку и выйти
+      --version  показать версию и выйти
+
+Принимаются и параметры Qt, например -platform ИМЯ, -style СТИЛЬ, -reverse,
+-geometry ШИРИНАxВЫСОТА+X+Y. Подробнее: man krestiki-noliki.
+</source>
+        <translation>在一个窗口中与电脑对战井字棋。
+
+      --help     显示此帮助信息并退出
+      --version  显示版本信息并退出
+
+也可以使用 Qt 的标准选项，例如 -platform 名称、-style 样式、-reverse、
+-geometry 宽度x高度+X+Y。详情请参阅 man krestiki-noliki。
+</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Крестики-нолики developers
+Лицензия MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Это свободная программа: её можно изменять и распространять.
+Нет НИКАКИХ ГАРАНТИЙ, насколько это допускает закон.
+</source>
+        <translation>版权所有 (c) 2026 井字棋开发者
+许可证 MIT：&lt;https://opensource.org/licenses/MIT&gt;。
+本软件是自由软件：可以自由修改和重新发布。
+在法律允许的范围内，不提供任何担保。
+</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
+</source>
+        <translation>QT_SCALE_FACTOR=%1 不是有效的缩放比例（须为大于零的数）：窗口将使用桌面的缩放比例
+</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»
+</source>
+        <translation>无法识别的选项“%1”
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: %1 --help
+</source>
+        <translation>请尝试执行“%1 --help”来获取更多信息。
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Крестики-нолики</source>
+        <translation>井字棋</translation>
+    </message>
+    <message>
+        <source>Клетка 1</source>
+        <translation>第 1 格</translation>
+    </message>
+    <message>
+        <source>Клетка 2</source>
+        <translation>第 2 格</translation>
+    </message>
+    <message>
+        <source>Клетка 3</source>
+        <translation>第 3 格</translation>
+    </message>
+    <message>
+        <source>Клетка 4</source>
+        <translation>第 4 格</translation>
+    </message>
+    <message>
+        <source>Клетка 5</source>
+        <translation>第 5 格</translation>
+    </message>
+    <message>
+        <source>Клетка 6</source>
+        <translation>第 6 格</translation>
+    </message>
+    <message>
+        <source>Клетка 7</source>
+        <translation>第 7 格</translation>
+    </message>
+    <message>
+        <source>Клетка 8</source>
+        <translation>第 8 格</translation>
+    </message>
+    <message>
+        <source>Клетка 9</source>
+        <translation>第 9 格</translation>
+    </message>
+    <message>
+        <source>&amp;Новая игра</source>
+        <translation>新游戏(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Первый ход</source>
+        <translation>先手</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>电脑</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>比分</translation>
+    </message>
+    <message>
+        <source>Человек:</source>
+        <translation>你：</translation>
+    </message>
+    <message>
+        <source>Компьютер:</source>
+        <translation>电脑：</translation>
+    </message>
+    <message>
+        <source>Ничья:</source>
+        <translation>平局：</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Новая игра, первый ход компьютера.</source>
+        <translation>新游戏，电脑先走。</translation>
+    </message>
+    <message>
+        <source>Новая игра, первый ход ваш.</source>
+        <translation>新游戏，你先走。</translation>
+    </message>
+    <message>
+        <source>!!! Ты выиграл :( !!!</source>
+        <translation>!!! 被你打败了 :( !!!</translation>
+    </message>
+    <message>
+        <source>!!! КОМП выиграл :) !!!</source>
+        <translation>!!! 我赢了 :) !!!</translation>
+    </message>
+    <message>
+        <source>!!! НИЧЬЯ !!!</source>
+        <translation>!!! 平局 !!!</translation>
+    </message>
+    <message>
+        <source>Человек: %1</source>
+        <extracomment>a score line: the games the person has won</extracomment>
+        <translation>你：%1</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <extracomment>a score line: the games the computer has won</extracomment>
+        <translation>电脑：%1</translation>
+    </message>
+    <message>
+        <source>Ничья: %1</source>
+        <extracomment>a score line: the games drawn</extracomment>
+        <translation>平局：%1</translation>
+    </message>
+    <message>
+        <source>крестик</source>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>叉</translation>
+    </message>
+    <message>
+        <source>нолик</source>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>圈</translation>
+    </message>
+    <message>
+        <source>Вы заняли клетку %1.</source>
+        <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
+        <translation>你下在第 %1 格。</translation>
+    </message>
+    <message>
+        <source>Компьютер занял клетку %1.</source>
+        <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
+        <translation>电脑下在第 %1 格。</translation>
+    </message>
+    <message>
+        <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
+        <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
+        <translation>你赢了 %1 局，电脑赢了 %2 局，平局 %3 局。</translation>
+    </message>
+    <message>
+        <source>Вы выиграли партию.</source>
+        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <translation>这一局 你 赢了。</translation>
+    </message>
+    <message>
+        <source>Компьютер выиграл партию.</source>
+        <translation>这一局 电脑 赢了。</translation>
+    </message>
+    <message>
+        <source>Партия сыграна вничью.</source>
+        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <translation>这一局 打成了 平局。</translation>
+    </message>
+</context>
+</TS>

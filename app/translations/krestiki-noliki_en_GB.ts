@@ -238,7 +238,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Score: you %1, computer %2, draws %3.</translation>
+        <translation>The score is you %1, the computer %2, draws %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

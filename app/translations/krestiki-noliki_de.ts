@@ -66,7 +66,7 @@
       --help     diese Hilfe anzeigen und beenden
       --version  Versionsinformation anzeigen und beenden
 
-Auch die Optionen von Qt werden angenommen, etwa -platform NAME, -style STIL,
+Qt-Optionen werden ebenfalls angenommen, etwa -platform NAME, -style STIL,
 -reverse, -geometry BREITExHÖHE+X+Y. Mehr dazu: man krestiki-noliki.
 </translation>
     </message>
@@ -85,7 +85,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
 </source>
-        <translation>QT_SCALE_FACTOR=%1 ist kein Skalierungsfaktor (nötig ist eine Zahl über null): das Fenster nimmt die Skalierung des Desktops
+        <translation>QT_SCALE_FACTOR=%1 ist kein Skalierungsfaktor (nötig ist eine Zahl größer als null): das Fenster übernimmt die Skalierung des Desktops
 </translation>
     </message>
     <message>
@@ -173,7 +173,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Ничья:</source>
-        <translation>Remis:</translation>
+        <translation>Unentschieden:</translation>
     </message>
     <message>
         <source>пусто</source>
@@ -213,7 +213,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Ничья: %1</source>
         <extracomment>a score line: the games drawn</extracomment>
-        <translation>Remis: %1</translation>
+        <translation>Unentschieden: %1</translation>
     </message>
     <message>
         <source>крестик</source>
@@ -238,7 +238,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Deine Siege %1, Siege des Computers %2, Remis %3.</translation>
+        <translation>Deine Siege %1, Siege des Computers %2, Unentschieden %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

@@ -13,7 +13,7 @@
     <message>
         <source>Использование: %1 [ПАРАМЕТР]...
 </source>
-        <translation>Usage&#xa0;: %1 [OPTION]...
+        <translation>Utilisation&#xa0;: %1 [OPTION]...
 </translation>
     </message>
     <message>
@@ -85,7 +85,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
 </source>
-        <translation>QT_SCALE_FACTOR=%1 n’est pas une échelle (il faut un nombre supérieur à zéro)&#xa0;: la fenêtre prend celle du bureau
+        <translation>QT_SCALE_FACTOR=%1 n’est pas un facteur d’échelle (il faut un nombre supérieur à zéro)&#xa0;: la fenêtre prend celui du bureau
 </translation>
     </message>
     <message>
@@ -149,7 +149,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Первый ход</source>
-        <translation>Premier coup</translation>
+        <translation>Qui commence&#xa0;?</translation>
     </message>
     <message>
         <source>Человек</source>
@@ -252,7 +252,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>Партия сыграна вничью.</source>
         <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
-        <translation>La partie est nulle.</translation>
+        <translation>La partie se termine par un match nul.</translation>
     </message>
 </context>
 </TS>

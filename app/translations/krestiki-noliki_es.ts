@@ -85,7 +85,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
     <message>
         <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
 </source>
-        <translation>QT_SCALE_FACTOR=%1 no es una escala (hace falta un número mayor que cero): la ventana usa la del escritorio
+        <translation>QT_SCALE_FACTOR=%1 no es un factor de escala (hace falta un número mayor que cero): la ventana usa el del escritorio
 </translation>
     </message>
     <message>
@@ -238,7 +238,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Victorias tuyas %1, del ordenador %2, empates %3.</translation>
+        <translation>Tus victorias %1, las del ordenador %2, empates %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

@@ -85,7 +85,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
 </source>
-        <translation>QT_SCALE_FACTOR=%1 non è una scala (serve un numero maggiore di zero): la finestra usa quella del desktop
+        <translation>QT_SCALE_FACTOR=%1 non è un fattore di scala (serve un numero maggiore di zero): la finestra usa quello del desktop
 </translation>
     </message>
     <message>
@@ -97,7 +97,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Подробнее: %1 --help
 </source>
-        <translation>Usare «%1 --help» per maggiori informazioni.
+        <translation>Usare «%1 --help» per ulteriori informazioni.
 </translation>
     </message>
 </context>
@@ -238,7 +238,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Vittorie tue %1, del computer %2, pareggi %3.</translation>
+        <translation>Le tue vittorie %1, quelle del computer %2, i pareggi %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

@@ -85,7 +85,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
 </source>
-        <translation>QT_SCALE_FACTOR=%1 não é uma escala (é preciso um número maior que zero): a janela usa a da área de trabalho
+        <translation>QT_SCALE_FACTOR=%1 não é um fator de escala (é preciso um número maior que zero): a janela usa o da área de trabalho
 </translation>
     </message>
     <message>
@@ -97,7 +97,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <source>Подробнее: %1 --help
 </source>
-        <translation>Experimente “%1 --help” para mais informações.
+        <translation>Tente “%1 --help” para mais informações.
 </translation>
     </message>
 </context>

@@ -78,14 +78,14 @@ Działają też opcje Qt, np. -platform NAZWA, -style STYL, -reverse,
 </source>
         <translation>Copyright (c) 2026 Twórcy gry Kółko i krzyżyk
 Licencja MIT: &lt;https://opensource.org/licenses/MIT&gt;.
-To jest wolne oprogramowanie: można je zmieniać i rozpowszechniać.
-Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
+To jest wolne oprogramowanie: masz prawo je zmieniać i rozpowszechniać.
+Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
 </translation>
     </message>
     <message>
         <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
 </source>
-        <translation>QT_SCALE_FACTOR=%1 to nie skala (potrzebna liczba większa od zera): okno w skali pulpitu
+        <translation>QT_SCALE_FACTOR=%1 to nie współczynnik skalowania (potrzebna liczba większa od zera): okno przyjmuje skalowanie pulpitu
 </translation>
     </message>
     <message>
@@ -97,7 +97,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczalnych przez prawo.
     <message>
         <source>Подробнее: %1 --help
 </source>
-        <translation>Polecenie „%1 --help” wyświetli więcej informacji.
+        <translation>Napisz „%1 --help” dla uzyskania informacji.
 </translation>
     </message>
 </context>

@@ -13,7 +13,7 @@
     <message>
         <source>Использование: %1 [ПАРАМЕТР]...
 </source>
-        <translation>Користування: %1 [ПАРАМЕТР]...
+        <translation>Використання: %1 [ПАРАМЕТР]...
 </translation>
     </message>
     <message>
@@ -63,8 +63,8 @@
 </source>
         <translation>Хрестики-нулики проти комп’ютера, в одному вікні.
 
-      --help     показати ці довідкові дані і завершити роботу
-      --version  показати дані щодо версії і завершити роботу
+      --help     вивести цю довідку та вийти
+      --version  вивести інформацію про версію та вийти
 
 Приймаються й параметри Qt, наприклад -platform НАЗВА, -style СТИЛЬ, -reverse,
 -geometry ШИРИНАxВИСОТА+X+Y. Докладніше: man krestiki-noliki.
@@ -78,7 +78,7 @@
 </source>
         <translation>Copyright (c) 2026 Розробники гри «Хрестики-нулики»
 Ліцензія MIT: &lt;https://opensource.org/licenses/MIT&gt;.
-Це вільна програма: її можна змінювати і поширювати.
+Це вільне програмне забезпечення: ви можете вільно змінювати і поширювати його.
 НЕМАЄ ЖОДНИХ ГАРАНТІЙ, наскільки це дозволяє закон.
 </translation>
     </message>
@@ -91,13 +91,13 @@
     <message>
         <source>неизвестный параметр «%1»
 </source>
-        <translation>нерозпізнаний параметр «%1»
+        <translation>невідомий параметр «%1»
 </translation>
     </message>
     <message>
         <source>Подробнее: %1 --help
 </source>
-        <translation>Спробуйте «%1 --help», щоб дізнатися більше.
+        <translation>Спробуйте «%1 --help» для одержання додаткової інформації.
 </translation>
     </message>
 </context>
@@ -178,7 +178,7 @@
     <message>
         <source>пусто</source>
         <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
-        <translation>порожньо</translation>
+        <translation>порожня</translation>
     </message>
     <message>
         <source>Новая игра, первый ход компьютера.</source>

@@ -63,8 +63,8 @@
 </source>
         <translation>Bilgisayara karşı XOX, tek pencerede.
 
-      --help     bu yardımı gösterir ve çıkar
-      --version  sürüm bilgisini gösterir ve çıkar
+      --help     bu yardımı göster ve çık
+      --version  sürüm bilgisini göster ve çık
 
 Qt seçenekleri de kabul edilir, örneğin -platform AD, -style STİL, -reverse,
 -geometry GENİŞLİKxYÜKSEKLİK+X+Y. Ayrıntılar: man krestiki-noliki.
@@ -85,19 +85,19 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ YOKTUR.
     <message>
         <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
 </source>
-        <translation>QT_SCALE_FACTOR=%1 bir ölçek değil (sıfırdan büyük bir sayı gerekir): pencere masaüstünün ölçeğini kullanıyor
+        <translation>QT_SCALE_FACTOR=%1 bir ölçekleme çarpanı değil (sıfırdan büyük bir sayı gerekir): pencere masaüstünün ölçeğini kullanıyor
 </translation>
     </message>
     <message>
         <source>неизвестный параметр «%1»
 </source>
-        <translation>tanınmayan seçenek &apos;%1&apos;
+        <translation>tanınmayan seçenek “%1”
 </translation>
     </message>
     <message>
         <source>Подробнее: %1 --help
 </source>
-        <translation>Daha fazla bilgi için &apos;%1 --help&apos; yaz.
+        <translation>Daha fazla bilgi için “%1 --help” komutunu dene.
 </translation>
     </message>
 </context>
@@ -173,7 +173,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ YOKTUR.
     </message>
     <message>
         <source>Ничья:</source>
-        <translation>Berabere:</translation>
+        <translation>Beraberlik:</translation>
     </message>
     <message>
         <source>пусто</source>
@@ -213,7 +213,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ YOKTUR.
     <message>
         <source>Ничья: %1</source>
         <extracomment>a score line: the games drawn</extracomment>
-        <translation>Berabere: %1</translation>
+        <translation>Beraberlik: %1</translation>
     </message>
     <message>
         <source>крестик</source>

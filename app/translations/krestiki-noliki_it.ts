@@ -1,0 +1,258 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="ru">
+<context>
+    <name>Project1</name>
+    <message>
+        <source>Крестики-нолики</source>
+        <translation>Tris</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>Использование: %1 [ПАРАМЕТР]...
+</source>
+        <translation>Uso: %1 [OPZIONE]...
+</translation>
+    </message>
+    <message>
+        <source>не заданы ни DISPLAY, ни WAYLAND_DISPLAY</source>
+        <translation>né DISPLAY né WAYLAND_DISPLAY sono impostate</translation>
+    </message>
+    <message>
+        <source>DISPLAY не задан</source>
+        <translation>DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <source>X-сервер на %1 не отвечает</source>
+        <translation>nessun server X risponde su %1</translation>
+    </message>
+    <message>
+        <source>WAYLAND_DISPLAY не задан, и на wayland-0 нет Wayland-композитора</source>
+        <translation>WAYLAND_DISPLAY non è impostata e nessun compositor Wayland risponde su wayland-0</translation>
+    </message>
+    <message>
+        <source>на WAYLAND_DISPLAY=%1 нет Wayland-композитора</source>
+        <translation>nessun compositor Wayland risponde su WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <source>модуль платформы «%1» не загружается</source>
+        <translation>impossibile caricare il plugin di piattaforma «%1»</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM не задан</source>
+        <translation>QT_QPA_PLATFORM non è impostata</translation>
+    </message>
+    <message>
+        <source>нет дисплея, на котором показать окно: %1 (%2)</source>
+        <translation>nessuno schermo su cui mostrare la finestra: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>окно не показать: %1 (%2)</source>
+        <translation>impossibile mostrare la finestra: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Крестики-нолики против компьютера, в одном окне.
+
+      --help     показать эту справку и выйти
+      --version  показать версию и выйти
+
+Принимаются и параметры Qt, например -platform ИМЯ, -style СТИЛЬ, -reverse,
+-geometry ШИРИНАxВЫСОТА+X+Y. Подробнее: man krestiki-noliki.
+</source>
+        <translation>Tris contro il computer, in una sola finestra.
+
+      --help     mostra questo aiuto ed esce
+      --version  mostra le informazioni sulla versione ed esce
+
+Sono accettate anche le opzioni di Qt, come -platform NOME, -style STILE,
+-reverse, -geometry LARGHEZZAxALTEZZA+X+Y. Dettagli: man krestiki-noliki.
+</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The Крестики-нолики developers
+Лицензия MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Это свободная программа: её можно изменять и распространять.
+Нет НИКАКИХ ГАРАНТИЙ, насколько это допускает закон.
+</source>
+        <translation>Copyright (c) 2026 Gli sviluppatori di Tris
+Licenza MIT: &lt;https://opensource.org/licenses/MIT&gt;.
+Questo è software libero: sei libero di modificarlo e ridistribuirlo.
+NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
+</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 — не масштаб (нужно число больше нуля): окно в масштабе рабочего стола
+</source>
+        <translation>QT_SCALE_FACTOR=%1 non è un fattore di scala (serve un numero maggiore di zero): la finestra usa quello del desktop
+</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»
+</source>
+        <translation>opzione non riconosciuta «%1»
+</translation>
+    </message>
+    <message>
+        <source>Подробнее: %1 --help
+</source>
+        <translation>Usare «%1 --help» per ulteriori informazioni.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Крестики-нолики</source>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Клетка 1</source>
+        <translation>Casella 1</translation>
+    </message>
+    <message>
+        <source>Клетка 2</source>
+        <translation>Casella 2</translation>
+    </message>
+    <message>
+        <source>Клетка 3</source>
+        <translation>Casella 3</translation>
+    </message>
+    <message>
+        <source>Клетка 4</source>
+        <translation>Casella 4</translation>
+    </message>
+    <message>
+        <source>Клетка 5</source>
+        <translation>Casella 5</translation>
+    </message>
+    <message>
+        <source>Клетка 6</source>
+        <translation>Casella 6</translation>
+    </message>
+    <message>
+        <source>Клетка 7</source>
+        <translation>Casella 7</translation>
+    </message>
+    <message>
+        <source>Клетка 8</source>
+        <translation>Casella 8</translation>
+    </message>
+    <message>
+        <source>Клетка 9</source>
+        <translation>Casella 9</translation>
+    </message>
+    <message>
+        <source>&amp;Новая игра</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>Первый ход</source>
+        <translation>Prima mossa</translation>
+    </message>
+    <message>
+        <source>Человек</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Компьютер</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Счет</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Человек:</source>
+        <translation>Tu:</translation>
+    </message>
+    <message>
+        <source>Компьютер:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>Ничья:</source>
+        <translation>Pareggi:</translation>
+    </message>
+    <message>
+        <source>пусто</source>
+        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>vuota</translation>
+    </message>
+    <message>
+        <source>Новая игра, первый ход компьютера.</source>
+        <translation>Nuova partita, inizia il computer.</translation>
+    </message>
+    <message>
+        <source>Новая игра, первый ход ваш.</source>
+        <translation>Nuova partita, inizi tu.</translation>
+    </message>
+    <message>
+        <source>!!! Ты выиграл :( !!!</source>
+        <translation>!!! Mi hai battuto :( !!!</translation>
+    </message>
+    <message>
+        <source>!!! КОМП выиграл :) !!!</source>
+        <translation>!!! Ho vinto io :) !!!</translation>
+    </message>
+    <message>
+        <source>!!! НИЧЬЯ !!!</source>
+        <translation>!!! PAREGGIO !!!</translation>
+    </message>
+    <message>
+        <source>Человек: %1</source>
+        <extracomment>a score line: the games the person has won</extracomment>
+        <translation>Tu: %1</translation>
+    </message>
+    <message>
+        <source>Компьютер: %1</source>
+        <extracomment>a score line: the games the computer has won</extracomment>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <source>Ничья: %1</source>
+        <extracomment>a score line: the games drawn</extracomment>
+        <translation>Pareggi: %1</translation>
+    </message>
+    <message>
+        <source>крестик</source>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>croce</translation>
+    </message>
+    <message>
+        <source>нолик</source>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <translation>cerchio</translation>
+    </message>
+    <message>
+        <source>Вы заняли клетку %1.</source>
+        <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
+        <translation>Hai preso la casella %1.</translation>
+    </message>
+    <message>
+        <source>Компьютер занял клетку %1.</source>
+        <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
+        <translation>Il computer ha preso la casella %1.</translation>
+    </message>
+    <message>
+        <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
+        <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
+        <translation>Le tue vittorie %1, quelle del computer %2, i pareggi %3.</translation>
+    </message>
+    <message>
+        <source>Вы выиграли партию.</source>
+        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <translation>Hai vinto la partita.</translation>
+    </message>
+    <message>
+        <source>Компьютер выиграл партию.</source>
+        <translation>Il computer ha vinto la partita.</translation>
+    </message>
+    <message>
+        <source>Партия сыграна вничью.</source>
+        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <translation>La partita è finita in pareggio.</translation>
+    </message>
+</context>
+</TS>

@@ -28,9 +28,7 @@ const Scenario &Expected = Scenario::Get();
 const QString Catalogue = qEnvironmentVariable("KN_CATALOGUE");
 const bool WindowGrows = qEnvironmentVariableIsSet("KN_WINDOW_GROWS");
 // The languages whose texts the form was drawn for: its designed places hold exactly.
-const bool DesignedFor =
-    Catalogue.isEmpty() &&
-    QStringList{u"ru"_s, u"en"_s}.contains(qEnvironmentVariable("KN_SCENARIO_LANGUAGE", u"ru"_s));
+const bool DesignedFor = Catalogue.isEmpty() && Expected.FormDrawnForLanguage();
 // How much more room than its text a grown control may take: the style's own rounding.
 constexpr int Slack = 4;
 // The games each score line counts up to: two digits.

@@ -81,8 +81,8 @@ const Scenario &Scenario::Get() {
 
 Scenario::Scenario() {
     const QJsonObject fixture = ReadFixture();
-    const QString language = qEnvironmentVariable("KN_SCENARIO_LANGUAGE", u"ru"_s);
-    const QJsonObject texts = fixture[u"languages"][language].toObject();
+    Language = qEnvironmentVariable("KN_SCENARIO_LANGUAGE", u"ru"_s);
+    const QJsonObject texts = fixture[u"languages"][Language].toObject();
     if (texts.isEmpty())
         throw std::runtime_error("tests/scenario.json has no texts in KN_SCENARIO_LANGUAGE");
     Window = texts[u"window"].toObject();
@@ -96,6 +96,10 @@ Scenario::Scenario() {
     Lost = Pick(games[u"lost"].toObject());
     Draw = Pick(games[u"draw"].toObject());
     ComputerOpens = Pick(games[u"computer opens"].toObject());
+}
+
+bool Scenario::FormDrawnForLanguage() const {
+    return Layout[u"drawn for"].toArray().contains(QJsonValue(Language));
 }
 
 QString Scenario::Text(QStringView key) const { return Window[key].toString(); }

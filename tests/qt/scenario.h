@@ -44,6 +44,9 @@ public:
     QString PressAction() const { return QtWords[u"press action"].toString(); } // Qt's own word
     QRect CellRect(int cell) const;
     QRect ControlRect(const QString &control) const;
+    // Whether the form's places were drawn for the texts of this language: they then hold
+    // exactly, elsewhere controls may grow.
+    bool FormDrawnForLanguage() const;
     QPoint ScoreLinePosition(int line) const; // 0 to 2, inside the score's box
     QPoint OuterPosition() const;
     QSize OuterSize() const;
@@ -64,5 +67,6 @@ private:
     Scenario();
     QString Text(QStringView key) const;
 
+    QString Language;
     QJsonObject Window, Layout, Speech, TabOrder, QtWords, Contrasts;
 };

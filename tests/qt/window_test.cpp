@@ -172,10 +172,16 @@ private slots:
              ScoreText(0, 0, 0)[2],
              true},
         };
+        // In a language the form was not drawn for, controls may have grown or, right to left,
+        // be mirrored: room_test holds those to their texts.
+        const bool drawn = Expected.FormDrawnForLanguage();
         for (const Control &c : controls) {
             QCOMPARE(c.Widget->parentWidget(), c.Parent);
-            QCOMPARE(c.Widget->pos(), c.Geometry.topLeft());
-            if (c.Geometry.width() > 0)
+            if (drawn)
+                QCOMPARE(c.Widget->pos(), c.Geometry.topLeft());
+            if (!drawn)
+                QVERIFY(c.Widget->width() >= c.Geometry.width());
+            else if (c.Geometry.width() > 0)
                 QCOMPARE(c.Widget->size(), c.Geometry.size());
             else
                 QCOMPARE(c.Widget->size(), c.Widget->sizeHint());
@@ -748,14 +754,18 @@ private slots:
             const QImage image = box->grab().toImage();
             const qreal scale = image.devicePixelRatio();
             const auto at = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * scale); };
-            const int clear = box->width() - 20; // right of the caption, left of the frame's edge
+            // Right to left, the caption stands at the right end of the line.
+            const bool mirrored = box->isRightToLeft();
+            const int advance = box->fontMetrics().horizontalAdvance(box->title());
+            // Beside the caption, short of the frame's edge.
+            const int clear = mirrored ? 20 : box->width() - 20;
             const QColor background = at(box->width() - 4, box->height() / 2);
             int line = -1;
             for (int y = 0; y < box->height() / 2 && line < 0; ++y)
                 if (at(clear, y) != background)
                     line = y;
-            const int left = 8;
-            const int right = left + box->fontMetrics().horizontalAdvance(box->title());
+            const int left = mirrored ? box->width() - 8 - advance : 8;
+            const int right = left + advance;
             int textTop = -1;
             int textBottom = -1;
             for (int y = 0; y < box->height() / 2; ++y)
@@ -766,18 +776,25 @@ private slots:
                     }
             const QString name = box->objectName();
             QVERIFY2(textTop < line && line < textBottom, qPrintable(name));
-            QVERIFY2(at(left / 2, line) == at(clear, line), qPrintable(name));
+            const int before = mirrored ? (right + box->width()) / 2 : left / 2;
+            QVERIFY2(at(before, line) == at(clear, line), qPrintable(name));
             QVERIFY2(at(left - 1, line) == background, qPrintable(name));
             QVERIFY2(at(right + 1, line) == background, qPrintable(name));
         }
     }
 
     void shrunkWindowScrolls() {
+        const QRect cell = Form->Label9->geometry();
+        const QRect choice = Form->RadioGroup1->geometry();
         Form->resize(200, 150);
         QTRY_VERIFY(Form->ClientArea->horizontalScrollBar()->isVisible());
         QVERIFY(Form->ClientArea->verticalScrollBar()->isVisible());
-        QCOMPARE(Form->Label9->geometry(), QRect(160, 152, 49, 49));
-        QCOMPARE(Form->RadioGroup1->geometry(), QRect(224, 24, 145, 81));
+        // Nothing squeezed; right to left, the controls keep to the right edge as it moves.
+        QCOMPARE(Form->Label9->size(), cell.size());
+        QCOMPARE(Form->RadioGroup1->size(), choice.size());
+        QCOMPARE(Form->Label9->pos() - Form->RadioGroup1->pos(), cell.topLeft() - choice.topLeft());
+        if (!Form->isRightToLeft())
+            QCOMPARE(Form->Label9->pos(), cell.topLeft());
     }
 
     // Random people: any mix of clicks, new games, first-move choices and keys.

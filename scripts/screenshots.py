@@ -4,7 +4,7 @@
 mouse and saves a screenshot after each step, in the harness of the checks. Run by
 scripts/screenshots.sh, which builds the game first.
 
-Usage: screenshots.py GAME_BINARY FOLDER SCALE LANGUAGE, LANGUAGE ru or en
+Usage: screenshots.py GAME_BINARY FOLDER SCALE LANGUAGE, LANGUAGE one of the scenario's
 """
 import filecmp
 import os
@@ -59,7 +59,7 @@ def shoot():
             return (geometry(window), geometry(frame())) == before
 
         wait_for("the window manager to place the game's window", placed, timeout=20)
-        x, y, _, _ = geometry(window)
+        x, y, width, _ = geometry(window)
         fx, fy, fw, fh = geometry(frame())
         print(f"frame at {fx},{fy}, {fw}x{fh}")
         # The frame of the window, a margin round it for a message box over it.
@@ -92,6 +92,9 @@ def shoot():
             os.replace(now, shown)
             print(f"saved {out}/{name}.png")
 
+        def centre(control, cell=None):
+            return scenario.centre(control, cell, form_width=width // scale)
+
         def click(point):
             """At a point of the form, in its own pixels."""
             run("xdotool", "mousemove", str(x + point[0] * scale), str(y + point[1] * scale),
@@ -99,12 +102,12 @@ def shoot():
 
         won = scenario.games["won"]
         shot("0-start")
-        click(scenario.centre("new game"))
+        click(centre("new game"))
         shot("1-new-game")
         for step, cell in enumerate(won.clicks[:-1], start=2):
-            click(scenario.centre("cells", cell))
+            click(centre("cells", cell))
             shot(f"{step}-after-{cell}")
-        click(scenario.centre("cells", won.clicks[-1]))
+        click(centre("cells", won.clicks[-1]))
         wait_for("the message box over the game", lambda: windows(2), timeout=20)
         shot(f"{len(won.clicks) + 1}-after-{won.clicks[-1]}-message")
         run("xdotool", "key", "Return")

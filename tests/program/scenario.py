@@ -61,11 +61,12 @@ def pick(rule):
 
 class Scenario:
     def __init__(self, language="ru"):
-        """The texts of one of the languages the game speaks, ru or en."""
+        """The texts of one of the languages the game speaks, ru unless named."""
         with open(os.path.join(TESTS, "scenario.json"), encoding="utf-8") as file:
             data = json.load(file)
         self.language = language
         self.window = data["languages"][language]["window"]
+        self.right_to_left = data["languages"][language].get("direction") == "right to left"
         self.speech = data["languages"][language]["screen reader"]
         self.synthesiser = data["languages"][language]["synthesiser"]
         self.layout = data["layout"]
@@ -89,9 +90,12 @@ class Scenario:
     def message(self, game):
         return self.window["messages"][game.result]
 
-    def centre(self, control, cell=None):
-        """The middle of a control, or of a cell, in the form's pixels."""
+    def centre(self, control, cell=None, form_width=None):
+        """The middle of a control, or of a cell, in the form's pixels; right to left, mirrored
+        in the form's width."""
         x, y, width, height = (self.layout["cells"][cell - 1] if cell else self.layout[control])
+        if self.right_to_left:
+            x = form_width - x - width
         return x + width // 2, y + height // 2
 
     def controls_room(self):

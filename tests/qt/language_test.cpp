@@ -3,6 +3,8 @@
 // test's own.
 #include "controls/language.h"
 
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +78,49 @@ private slots:
                  chosen);
     }
 
+    // In this process's environment, with the machine's locales at LOCPATH and the test's own
+    // catalogues, language_test_<code>.qm: Arabic and English.
+    void installed_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("Arabic") << QByteArray("ar_EG.UTF-8") << QByteArray() << u"نعم"_s
+                                << Qt::RightToLeft;
+        QTest::newRow("Arabic from LANGUAGE")
+            << QByteArray("ru_RU.UTF-8") << QByteArray("ar") << u"نعم"_s << Qt::RightToLeft;
+        QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << QByteArray() << u"Да"_s
+                                 << Qt::LeftToRight;
+        QTest::newRow("LANGUAGE under C.UTF-8")
+            << QByteArray("C.UTF-8") << QByteArray("ar") << u"Да"_s << Qt::LeftToRight;
+        QTest::newRow("no catalogue")
+            << QByteArray("de_DE.UTF-8") << QByteArray("ar_EG") << u"نعم"_s << Qt::RightToLeft;
+        QTest::newRow("no catalogue, English")
+            << QByteArray("de_DE.UTF-8") << QByteArray() << u"Yes"_s << Qt::LeftToRight;
+        // Not generated here: LANGUAGE is dropped, and the name still states Arabic.
+        QTest::newRow("locale not generated")
+            << QByteArray("ar_SA.UTF-8") << QByteArray("en") << u"نعم"_s << Qt::RightToLeft;
+    }
+
+    void installed() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, language);
+        QFETCH(QString, yes);
+        QFETCH(Qt::LayoutDirection, direction);
+        qputenv("LC_ALL", lcAll);
+        qputenv("LANGUAGE", language);
+        const auto restore = qScopeGuard([] {
+            qDeleteAll(qApp->findChildren<QTranslator *>());
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        const std::unique_ptr<QTranslator> early =
+            ProgramCatalogue(u"language_test"_s, u"ru"_s, u"en"_s);
+        QCOMPARE(early ? early->translate("LanguageTest", "Да") : u"Да"_s, yes);
+        InstallLanguage(u"language_test"_s, u"ru"_s, u"en"_s);
+        QCOMPARE(QCoreApplication::translate("LanguageTest", "Да"), yes);
+        QCOMPARE(QGuiApplication::layoutDirection(), direction);
+    }
+
     // Without a catalogue of the fallback, the source is spoken.
     void noFallbackCatalogue() {
         QCOMPARE(ChooseLanguage({"", "", "fr_FR.UTF-8", ""}, Available, {u"ru"_s, u"de"_s}, u"ru"_s,
@@ -84,6 +129,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(LanguageTest)
+QTEST_MAIN(LanguageTest)
 
 #include "language_test.moc"

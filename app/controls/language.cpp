@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// C.UTF-8 as glibc has it: a codeset, and no language.
 bool StatesNoLanguage(const QByteArray &locale) {
     return locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
 }
@@ -40,12 +41,10 @@ QString SpokenFor(const QLocale &wanted, const QStringList &spoken) {
         }
         return QString();
     };
-    // Its own territory's, else the one the language alone stands for.
-    const QString own = find(wanted.territory());
-    return own.isEmpty()
-               ? find(
-                     QLocale(wanted.language(), wanted.script(), QLocale::AnyTerritory).territory())
-               : own;
+    if (const QString own = find(wanted.territory()); !own.isEmpty())
+        return own;
+    // The one the language alone stands for: de_DE for de_AT, zh_CN for zh_SG.
+    return find(QLocale(wanted.language(), wanted.script(), QLocale::AnyTerritory).territory());
 }
 
 bool LocaleAvailable(const QByteArray &name) {

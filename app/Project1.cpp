@@ -14,7 +14,8 @@ int main(int argc, char **argv) {
     if (const std::optional<int> refused = StartUp.Started(argc, argv))
         return *refused;
     Application.Initialize();
-    InstallLanguage(u"krestiki-noliki"_s, QLocale::Russian);
+    // English where the player reads no language the game speaks: more read it than Russian.
+    InstallLanguage(u"krestiki-noliki"_s, u"ru"_s, u"en"_s);
     Application.SetTitle(QCoreApplication::translate("Project1", "Крестики-нолики"));
     Application.CreateForm(Form1);
     return Application.Run();

@@ -96,8 +96,9 @@ endfunction()
 
 # kn_check_script(<check> <test> <script> <arguments>...): a test that runs a script of the
 # calling folder, with Debian's Python for a .py and with bash otherwise, added only when its
-# check is on. Its labels are its tier, program, and the check's name in small letters. The game
-# speaks Russian there, whatever the caller's locale, unless the script names another language.
+# check is on. Its labels are its tier, program, and the check's name in small letters. It runs in
+# Russian's real locale, whatever the caller's, with the tests' locales at LOCPATH: the session
+# of tests/program/harness.py runs the game in the language the script names, or in Russian.
 function(kn_check_script check test script)
     if(KN_CHECK_${check}_ON)
         set(interpreter bash)
@@ -107,7 +108,7 @@ function(kn_check_script check test script)
         add_test(NAME ${test} COMMAND ${interpreter} ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${ARGN})
         string(TOLOWER ${check} label)
         set_tests_properties(${test} PROPERTIES LABELS "program;${label}"
-            ENVIRONMENT "LC_ALL=C.UTF-8;LANGUAGE=ru")
+            ENVIRONMENT "LC_ALL=${KN_LOCALE_ru}.UTF-8;${KN_LOCPATH}" FIXTURES_REQUIRED locales)
     endif()
 endfunction()
 

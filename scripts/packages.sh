@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # the scripts that source this use the lists
 # The Debian packages each task needs; sourced by the other scripts.
+# locales: the sources of the locales that the Qt tests and the checks run in.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev fonts-liberation
-    fonts-freefont-ttf qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+    fonts-freefont-ttf qt6-l10n-tools qt6-tools-dev qt6-translations-l10n locales)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb xauth
     dbus-bin dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland
     orca openbox xdotool x11-utils python3-xlib clang-format shellcheck
-    speech-dispatcher python3-speechd pulseaudio locales
+    speech-dispatcher python3-speechd pulseaudio
     xfwm4 mutter gnome-settings-daemon kwin-x11 kwin-wayland kwin-style-breeze kde-style-breeze
     qt6-gtk-platformtheme libglib2.0-bin dconf-service gsettings-desktop-schemas xdg-desktop-portal
     xdg-desktop-portal-gtk fonts-noto-cjk)

@@ -29,7 +29,6 @@ case "${1:-}" in
 esac
 
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
-bash scripts/locales.sh
 echo "==> Configuring in $build_dir/"
 # Every check on: a tool missing here stops the configure, never skips a test.
 cmake -S . -B "$build_dir" -DBUILD_TESTING=ON -DKN_CHECKS=ALL "${options[@]}"

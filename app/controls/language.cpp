@@ -2,43 +2,121 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
-#include <utility>
+#include <clocale>
+#include <locale.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The catalogue and the language it was found in, or none and the source language.
-std::pair<std::unique_ptr<QTranslator>, QLocale> FindCatalogue(const QString &catalogue,
-                                                               QLocale::Language source) {
-    // uiLanguages() is the person's list, LANGUAGE first, then LC_ALL, LC_MESSAGES and LANG.
-    for (const QString &name : QLocale::system().uiLanguages()) {
-        const QLocale language(name);
-        if (language.language() == source)
-            break;
-        auto program = std::make_unique<QTranslator>();
-        if (program->load(language, catalogue, u"_"_s, u":/i18n"_s))
-            return {std::move(program), language};
+// C.UTF-8 as glibc has it: a codeset, and no language.
+bool StatesNoLanguage(const QByteArray &locale) {
+    return locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
+}
+
+// "de_AT.UTF-8@euro" is de_AT; a name that is no locale is the C locale, which nothing speaks.
+QLocale LocaleOf(const QByteArray &name) {
+    QByteArray language = name;
+    for (const char end : {'.', '@'}) {
+        if (const qsizetype at = language.indexOf(end); at >= 0)
+            language.truncate(at);
     }
-    return {nullptr, QLocale(source)};
+    return QLocale(QString::fromLatin1(language));
+}
+
+QString SpokenFor(const QLocale &wanted, const QStringList &spoken) {
+    if (wanted.language() == QLocale::C || wanted.language() == QLocale::AnyLanguage)
+        return QString();
+    auto find = [&](QLocale::Territory territory) {
+        for (const QString &code : spoken) {
+            const QLocale language(code);
+            if (language.language() == wanted.language() && language.script() == wanted.script() &&
+                language.territory() == territory)
+                return code;
+        }
+        return QString();
+    };
+    if (const QString own = find(wanted.territory()); !own.isEmpty())
+        return own;
+    // The one the language alone stands for: de_DE for de_AT, zh_CN for zh_SG.
+    return find(QLocale(wanted.language(), wanted.script(), QLocale::AnyTerritory).territory());
+}
+
+bool LocaleAvailable(const QByteArray &name) {
+    const locale_t locale = newlocale(LC_MESSAGES_MASK, name.constData(), locale_t(nullptr));
+    if (locale == locale_t(nullptr))
+        return false;
+    freelocale(locale);
+    return true;
+}
+
+QString ChosenLanguage(const QString &catalogue, const QString &source, const QString &fallback) {
+    const QString prefix = catalogue + u'_';
+    QStringList spoken{source};
+    for (const QString &file : QDir(u":/i18n"_s).entryList({prefix + u"*.qm"_s}, QDir::Files))
+        spoken.append(file.mid(prefix.size()).chopped(3));
+    const TLocaleEnvironment environment{qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"),
+                                         qgetenv("LANGUAGE")};
+    return ChooseLanguage(environment, LocaleAvailable, spoken, source, fallback);
+}
+
+std::unique_ptr<QTranslator> CatalogueIn(const QString &catalogue, const QString &language,
+                                         const QString &source) {
+    if (language == source)
+        return nullptr;
+    auto program = std::make_unique<QTranslator>();
+    if (!program->load(u":/i18n/"_s + catalogue + u'_' + language))
+        return nullptr;
+    return program;
 }
 
 } // namespace
 
-std::unique_ptr<QTranslator> ProgramCatalogue(const QString &catalogue, QLocale::Language source) {
-    return FindCatalogue(catalogue, source).first;
+QString ChooseLanguage(const TLocaleEnvironment &environment,
+                       const std::function<bool(const QByteArray &)> &localeAvailable,
+                       const QStringList &spoken, const QString &source, const QString &fallback) {
+    QByteArray messages = environment.LcAll;
+    for (const QByteArray &next : {environment.LcMessages, environment.Lang}) {
+        if (messages.isEmpty())
+            messages = next;
+    }
+    if (StatesNoLanguage(messages))
+        return source;
+    QList<QByteArray> wanted;
+    if (localeAvailable(messages))
+        wanted = environment.Language.split(':');
+    wanted.append(messages);
+    for (const QByteArray &name : wanted) {
+        if (name.isEmpty())
+            continue;
+        if (const QString found = SpokenFor(LocaleOf(name), spoken); !found.isEmpty())
+            return found;
+    }
+    return spoken.contains(fallback) ? fallback : source;
 }
 
-void InstallLanguage(const QString &catalogue, QLocale::Language source) {
-    auto [program, chosen] = FindCatalogue(catalogue, source);
-    if (program) {
+std::unique_ptr<QTranslator> ProgramCatalogue(const QString &catalogue, const QString &source,
+                                              const QString &fallback) {
+    return CatalogueIn(catalogue, ChosenLanguage(catalogue, source, fallback), source);
+}
+
+void InstallLanguage(const QString &catalogue, const QString &source, const QString &fallback) {
+    const QString chosen = ChosenLanguage(catalogue, source, fallback);
+    // Before any catalogue is installed, only -reverse can have turned the layout around.
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(QLocale(chosen).textDirection());
+    if (std::unique_ptr<QTranslator> program = CatalogueIn(catalogue, chosen, source)) {
         program->setParent(QCoreApplication::instance());
         QCoreApplication::installTranslator(program.release());
     }
     auto *qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(chosen, u"qtbase"_s, u"_"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(QLocale(chosen), u"qtbase"_s, u"_"_s,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

@@ -94,19 +94,53 @@ def first_show(session, name):
     return " → ".join(steps) or "nothing told"
 
 
+def test_locales():
+    """Each language the tests speak, by its code, and the locale a player of it has, from
+    tests/locales.txt: {"ru": "ru_RU.UTF-8", ...}."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "locales.txt"),
+              encoding="utf-8") as listed:
+        pairs = [line.split() for line in listed if line.strip() and not line.startswith("#")]
+    return {language: locale + ".UTF-8" for language, locale in pairs}
+
+
+def locale_folder(folder, locale):
+    """A folder for LOCPATH that holds locale: LOCPATH's, where CTest has generated the tests'
+    locales there; else folder, where it is generated now from Debian's locales."""
+    given = os.environ.get("LOCPATH")
+    if given and os.path.isdir(os.path.join(given, locale)):
+        return given
+    if not os.path.isfile(os.path.join("/usr/share/i18n/locales", locale.split(".")[0])):
+        raise Failed(f"the locale {locale} cannot be generated: its source comes with the "
+                     f"Debian package locales (apt-get install locales)")
+    generated = subprocess.run(["localedef", "-i", locale.split(".")[0], "-f", "UTF-8",
+                                os.path.join(folder, locale)], capture_output=True, text=True)
+    if generated.returncode != 0:
+        raise Failed(f"localedef could not generate {locale}: {generated.stderr.strip()}")
+    return folder
+
+
 class Session:
     def __init__(self, home=False, language="ru"):
-        """language: the language the programs of the session speak, the game's own unless
-        named, whatever the caller's locale."""
+        """language: the language the programs of the session speak, by its code in
+        tests/locales.txt, the game's own unless named: they run in its real locale, whatever
+        the caller's."""
         self.folder = tempfile.mkdtemp(prefix="krestiki-noliki-")
         self.env = {key: value for key, value in os.environ.items()
-                    if not key.startswith(("QT_", "WAYLAND_", "DBUS_", "AT_SPI_"))
-                    and key not in ("DISPLAY", "XDG_RUNTIME_DIR")}
+                    if not key.startswith(("QT_", "WAYLAND_", "DBUS_", "AT_SPI_", "LC_"))
+                    and key not in ("DISPLAY", "XDG_RUNTIME_DIR", "LANG", "LANGUAGE")}
         runtime = self.path("runtime")
         os.mkdir(runtime, 0o700)
-        self.env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LANGUAGE=language,
-                        # xdotool matches a Cyrillic title only in a UTF-8 locale.
-                        LC_ALL="C.UTF-8")
+        # A UTF-8 locale, which xdotool needs to match a Cyrillic title.
+        self.locale = test_locales()[language]
+        locales = self.path("locales")
+        os.mkdir(locales)
+        try:
+            locpath = locale_folder(locales, self.locale)
+        except Failed:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
+        self.env.update(XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb", LC_ALL=self.locale,
+                        LANG=self.locale, LOCPATH=locpath)
         if home:
             # Settings of their own, apart from the user's, and dconf in memory.
             self.env.update(HOME=self.path("home"), XDG_CONFIG_HOME=self.path("home/config"),

@@ -4,8 +4,8 @@
 reaches the synthesiser, line by line, as a player's desktop would have it spoken.
 
 Usage: speech_check.py GAME LANGUAGE, LANGUAGE ru or en. The session runs in that language's
-real locale (ru_RU.UTF-8 or en_US.UTF-8), where speech-dispatcher applies its punctuation
-rules; it must be generated here. A PulseAudio with a null sink, for speech-dispatcher loads no
+real locale, as every session does (harness.py), where speech-dispatcher applies its
+punctuation rules. A PulseAudio with a null sink, for speech-dispatcher loads no
 speech module without a sound server; speech-dispatcher with Debian's own configuration, from a
 folder of the session's own, with one module added, speech_capture.conf, which writes down each
 text it is given; Orca at its default settings, through orca_driver.py. Then a game won, one
@@ -27,20 +27,7 @@ from findings import Failed, FollowedFile, main, until_quiet, wait_for
 from harness import Session
 from scenario import Scenario, fill
 
-LOCALES = {"ru": "ru_RU.UTF-8", "en": "en_US.UTF-8"}
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def require_locale(name):
-    """Fails, saying why and what to do, where the locale is not generated."""
-    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
-    wanted = name.lower().replace("-", "")
-    if wanted not in (one.lower().replace("-", "") for one in listed):
-        language, charset = name.split(".")
-        raise Failed(f"the locale {name} is not generated here, and only in a real locale does "
-                     f"speech-dispatcher apply the punctuation rules that a player hears: "
-                     f"generate it as root with `localedef -i {language} -f {charset} {name}` "
-                     f"(Debian package locales), as scripts/test.sh does")
 
 
 def steps(scenario):
@@ -121,12 +108,8 @@ def find_groups(lines, groups):
 def check():
     game, language = sys.argv[1], sys.argv[2]
     scenario = Scenario(language)
-    locale = LOCALES[language]
-    require_locale(locale)
     kept = os.environ.get("KN_SPEECH_LOG")
     with Session(home=True, language=language) as session:
-        # A player's desktop, in the language's own locale.
-        session.env.update(LC_ALL=locale, LANG=locale)
         try:
             failures, written = run(session, scenario, game)
         finally:

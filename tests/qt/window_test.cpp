@@ -857,7 +857,7 @@ private slots:
 int main(int argc, char **argv) {
     TApplication application(argc, argv);
     application.Initialize();
-    InstallLanguage(u"krestiki-noliki"_s, QLocale::Russian);
+    InstallLanguage(u"krestiki-noliki"_s, u"ru"_s, u"en"_s);
     application.SetTitle(ProgramTitle);
     WindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -207,6 +207,22 @@ class RoomTest : public QObject {
         QCOMPARE(client->size(), Form->size());
     }
 
+    // The first and last columns of a group box's caption that hold ink.
+    static std::pair<int, int> CaptionInk(QGroupBox *box) {
+        const QImage image = box->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const int captionHeight = TextSize(box, box->title()).height();
+        int inkLeft = box->width();
+        int inkRight = 0;
+        for (int y = 0; y < captionHeight * scale; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 100) {
+                    inkLeft = std::min(inkLeft, qFloor(x / scale));
+                    inkRight = std::max(inkRight, qFloor(x / scale));
+                }
+        return {inkLeft, inkRight};
+    }
+
 private slots:
     void cleanup() {
         Boxes.reset();
@@ -240,6 +256,10 @@ private slots:
         QHash<QString, QRect> leftToRight;
         for (QWidget *control : Form->ClientContents->findChildren<QWidget *>())
             leftToRight.insert(control->objectName(), control->geometry());
+        QHash<QString, std::pair<int, int>> captionsLeftToRight;
+        for (QGroupBox *box :
+             std::initializer_list<QGroupBox *>{Form->RadioGroup1, Form->GroupBox1})
+            captionsLeftToRight.insert(box->objectName(), CaptionInk(box));
         const MessagePlaces boxLeftToRight = ShownMessagePlaces();
         const int width = Form->ClientContents->width();
         cleanup();
@@ -290,22 +310,19 @@ private slots:
         for (QLabel *line : {Form->Label10, Form->Label11, Form->Label12})
             QCOMPARE(line->geometry().right() + 1, Form->GroupBox1->width() - 8);
 
-        // The captions stand at the right of their frames' lines.
+        // The captions stand at the right of their frames' lines: each one's ink where it was
+        // left to right, moved from 8 pixels off the left edge to 8 off the right.
         for (QGroupBox *box :
              std::initializer_list<QGroupBox *>{Form->RadioGroup1, Form->GroupBox1}) {
-            const QImage image = box->grab().toImage();
-            const qreal scale = image.devicePixelRatio();
-            const int captionHeight = TextSize(box, box->title()).height();
-            int inkLeft = box->width();
-            int inkRight = 0;
-            for (int y = 0; y < captionHeight * scale; ++y)
-                for (int x = 0; x < image.width(); ++x)
-                    if (image.pixelColor(x, y).lightness() < 100) {
-                        inkLeft = std::min(inkLeft, qFloor(x / scale));
-                        inkRight = std::max(inkRight, qFloor(x / scale));
-                    }
-            QVERIFY2(inkRight >= box->width() - 8 - 2 && inkRight < box->width() - 8 + 1,
-                     qPrintable(Named(box) + u" ink %1 to %2"_s.arg(inkLeft).arg(inkRight)));
+            const auto [inkLeft, inkRight] = CaptionInk(box);
+            const int moved = box->width() - 16 - TextSize(box, box->title()).width();
+            const auto [wasLeft, wasRight] = captionsLeftToRight[box->objectName()];
+            QVERIFY2(std::abs(inkLeft - wasLeft - moved) <= 2 &&
+                         std::abs(inkRight - wasRight - moved) <= 2,
+                     qPrintable(Named(box) + u" ink %1 to %2, left to right %3 to %4"_s.arg(inkLeft)
+                                                 .arg(inkRight)
+                                                 .arg(wasLeft)
+                                                 .arg(wasRight)));
         }
 
         // The message box, mirrored too.
@@ -327,7 +344,7 @@ int main(int argc, char **argv) {
     TApplication application(argc, argv);
     application.Initialize();
     if (Catalogue.isEmpty()) {
-        InstallLanguage(u"krestiki-noliki"_s, QLocale::Russian);
+        InstallLanguage(u"krestiki-noliki"_s, u"ru"_s, u"en"_s);
     } else {
         auto *catalogue = new QTranslator(QCoreApplication::instance());
         if (!catalogue->load(Catalogue)) {

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Plays the game through AT-SPI, as a screen reader's user would.
 
-Usage: atspi_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or en. Starts the game under Xvfb with a session bus and the AT-SPI bus.
+Usage: atspi_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or another of tests/locales.txt.
+Starts the game under Xvfb with a session bus and the AT-SPI bus.
 Finds its nine cells by name, checks their states and actions, presses the new-game button and
 then the first cell of the scenario's won game, and sees the person's mark and the computer's
 answer in the cells' names. Then it wins that game by presses and, while the message box is

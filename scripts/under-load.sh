@@ -22,6 +22,8 @@ mapfile -t checks < <(ctest --test-dir build -N -L '^program$' -R "$pattern" |
     echo "no check of the real program matches $pattern" >&2
     exit 2
 }
+# The checks' locales, generated once here rather than before each run.
+ctest --test-dir build -R '^locale_' --parallel "$(nproc)" >/dev/null
 mkdir -p build/under-load
 taskset -c "$cores" stress-ng --cpu 2 --cpu-load 60 --quiet &
 load=$!
@@ -32,7 +34,7 @@ for check in "${checks[@]}"; do
     for run in $(seq "$runs"); do
         log=build/under-load/$check-$run.log
         if QT_QPA_PLATFORM=offscreen taskset -c "$cores" \
-            ctest --test-dir build -R "^$check\$" --output-on-failure >"$log" 2>&1; then
+            ctest --test-dir build -R "^$check\$" -FS locales --output-on-failure >"$log" 2>&1; then
             passed=$((passed + 1))
             rm "$log"
         fi

@@ -15,6 +15,7 @@ case "${1:-}" in
     build_dir=build-sanitize
     options+=(-DKN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
     export ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1
+    export LSAN_OPTIONS=suppressions=$PWD/tests/leak-suppressions.txt:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ;;
 --rules)

@@ -55,12 +55,14 @@ void TForm::ArrangeControls() {
     QWidget &controls = Controls();
     if (!Room.Designed())
         Room.Design(controls);
-    if (!Arranged && &controls != this)
+    // Right to left, the places follow the width the controls stand in, as it changes.
+    if (!Arranged)
         controls.installEventFilter(this);
     const QSize growth = Room.Arrange(controls) - Grown;
     Grown += growth;
-    if (&controls != this && !growth.isNull()) {
-        controls.setMinimumSize(controls.minimumSize() + growth);
+    if (!growth.isNull()) {
+        if (&controls != this)
+            controls.setMinimumSize(controls.minimumSize() + growth);
         Outer.setSize(Outer.size() + growth);
         if (Client.isValid())
             Client += growth;

@@ -7,7 +7,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
-#include <clocale>
 #include <locale.h>
 
 using namespace Qt::StringLiterals;
@@ -94,6 +93,9 @@ QString ChooseLanguage(const TLocaleEnvironment &environment,
     for (const QByteArray &name : wanted) {
         if (name.isEmpty())
             continue;
+        // glibc's search ends at a C entry of LANGUAGE, in the untranslated texts.
+        if (StatesNoLanguage(name))
+            return source;
         if (const QString found = SpokenFor(LocaleOf(name), spoken); !found.isEmpty())
             return found;
     }

@@ -21,8 +21,9 @@ struct TLocaleEnvironment {
 // as the desktop's programs choose it: the messages' locale is the first set of LC_ALL,
 // LC_MESSAGES and LANG; where it states no language (C, POSIX, C.<codeset>) the source. Else
 // the entries of LANGUAGE, where the machine has that locale (glibc drops LANGUAGE where it
-// cannot set it), then the locale's own language: the first that is spoken, by its territory or
-// by its language alone (de_AT finds de, zh_SG zh_CN). Where none is, fallback.
+// cannot set it; a C entry ends the search in the source), then the locale's own language: the
+// first that is spoken, by its territory or by its language alone (de_AT finds de, zh_SG
+// zh_CN). Where none is, fallback.
 QString ChooseLanguage(const TLocaleEnvironment &environment,
                        const std::function<bool(const QByteArray &)> &localeAvailable,
                        const QStringList &spoken, const QString &source, const QString &fallback);

@@ -25,8 +25,15 @@ def language_of(catalogue):
 
 
 def main(desktop, metainfo, *catalogues):
+    entry, group = {}, None
     with open(desktop, encoding="utf-8") as file:
-        entry = dict(line.rstrip("\n").split("=", 1) for line in file if "=" in line)
+        for line in file:
+            line = line.rstrip("\n")
+            if line.startswith("["):
+                group = line
+            elif group == "[Desktop Entry]" and "=" in line:
+                key, value = line.split("=", 1)
+                entry[key] = value
     meta = ElementTree.parse(metainfo).getroot()
     listed = {lang.text for lang in meta.iter("lang")}
     faults = []

@@ -325,10 +325,14 @@ private slots:
     void controlsMakeRoomForTheirTexts_data() {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::newRow("short") << u"Новая игра"_s << Qt::LeftToRight;
-        QTest::newRow("long") << u"Новая игра, и ещё одна, и ещё"_s << Qt::LeftToRight;
-        QTest::newRow("long, right to left")
-            << u"Новая игра, и ещё одна, и ещё"_s << Qt::RightToLeft;
+        QTest::addColumn<bool>("scrolled"); // the controls in a scroll area, or on the form
+        const QString longer = u"Новая игра, и ещё одна, и ещё"_s;
+        QTest::newRow("short") << u"Новая игра"_s << Qt::LeftToRight << true;
+        QTest::newRow("long") << longer << Qt::LeftToRight << true;
+        QTest::newRow("long, right to left") << longer << Qt::RightToLeft << true;
+        QTest::newRow("long, on the form itself") << longer << Qt::LeftToRight << false;
+        QTest::newRow("long, on the form itself, right to left")
+            << longer << Qt::RightToLeft << false;
     }
 
     // A button whose text needs more than its designed width grows by just that; the group box
@@ -337,25 +341,29 @@ private slots:
     void controlsMakeRoomForTheirTexts() {
         QFETCH(QString, caption);
         QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(bool, scrolled);
         QGuiApplication::setLayoutDirection(direction);
         const auto restore =
             qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         TForm form;
-        auto *column = new QVBoxLayout(&form);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto *area = new QScrollArea(&form);
-        area->setFrameShape(QFrame::NoFrame);
-        area->setWidgetResizable(true);
-        column->addWidget(area);
-        auto *contents = new QWidget;
-        contents->setMinimumSize(200, 100);
+        QWidget *contents = &form;
+        if (scrolled) {
+            auto *column = new QVBoxLayout(&form);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto *area = new QScrollArea(&form);
+            area->setFrameShape(QFrame::NoFrame);
+            area->setWidgetResizable(true);
+            column->addWidget(area);
+            contents = new QWidget;
+            contents->setMinimumSize(200, 100);
+            area->setWidget(contents);
+        }
         auto *button = new TButton(caption, contents);
         button->setGeometry(8, 8, 100, 30);
         auto *box = new TGroupBox(u"Счет"_s, contents);
         box->setGeometry(116, 8, 84, 50);
         auto *label = new TLabel(contents);
         label->setGeometry(8, 70, 40, 30);
-        area->setWidget(contents);
         form.SetOuterGeometry({100, 100, 216, 116});
         emit form.Create();
         label->SetCaption(u"Ничья: 0"_s);
@@ -375,7 +383,8 @@ private slots:
         QCOMPARE(button->geometry(), mirrored(QRect(8, 8, width, 30)));
         QCOMPARE(box->geometry(), mirrored(QRect(116 + growth, 8, 84, 50)));
         QCOMPARE(label->geometry(), mirrored(QRect(QPoint(8, 70), label->sizeHint())));
-        QCOMPARE(contents->minimumSize(), QSize(200 + growth, 100));
+        if (scrolled)
+            QCOMPARE(contents->minimumSize(), QSize(200 + growth, 100));
         QCOMPARE(form.OuterGeometry(), QRect(100, 100, 216 + growth, 116));
         QCOMPARE(form.frameGeometry().size(), QSize(216 + growth, 116));
     }

@@ -51,6 +51,9 @@ private slots:
         row("LANGUAGE under C", "C", "", "", "en", u"ru"_s);
         row("LANGUAGE under POSIX", "", "", "POSIX", "en", u"ru"_s);
         row("LANGUAGE under C.UTF-8", "C.UTF-8", "", "", "en", u"ru"_s);
+        row("LANGUAGE under C.utf8", "", "", "C.utf8", "en", u"ru"_s);
+        row("LANGUAGE ending at C", "", "", "en_US.UTF-8", "fr:C:de", u"ru"_s);
+        row("LANGUAGE, C after a spoken one", "", "", "en_US.UTF-8", "de:C", u"de"_s);
         row("LANGUAGE under no locale", "", "", "", "en", u"ru"_s);
         row("LANGUAGE under a garbage LANG", "", "", "xyz", "de", u"en"_s);
         row("LANGUAGE under a locale not generated", "", "", "de_CH.UTF-8", "en_GB", u"de"_s);
@@ -61,6 +64,8 @@ private slots:
         row("en_AU finds en, not en_GB", "", "", "en_AU.UTF-8", "", u"en"_s);
         row("en_AU in LANGUAGE", "", "", "de_DE.UTF-8", "en_AU:de", u"en"_s);
         row("pt_BR finds pt_BR", "", "", "de_DE.UTF-8", "pt_BR", u"pt_BR"_s);
+        // Brazilian Portuguese reads better to a Portuguese player than English would.
+        row("pt_PT finds pt_BR", "", "", "pt_PT.UTF-8", "", u"pt_BR"_s);
         row("zh_SG finds zh_CN", "", "", "zh_SG.UTF-8", "", u"zh_CN"_s);
         row("zh_TW, other script", "", "", "en_GB.UTF-8", "zh_TW", u"en_GB"_s);
         row("a modifier", "", "", "de_DE.UTF-8@euro", "", u"de"_s);

@@ -177,14 +177,15 @@ private slots:
         const bool drawn = Expected.FormDrawnForLanguage();
         for (const Control &c : controls) {
             QCOMPARE(c.Widget->parentWidget(), c.Parent);
-            if (drawn)
-                QCOMPARE(c.Widget->pos(), c.Geometry.topLeft());
-            if (!drawn)
+            if (!drawn) {
                 QVERIFY(c.Widget->width() >= c.Geometry.width());
-            else if (c.Geometry.width() > 0)
-                QCOMPARE(c.Widget->size(), c.Geometry.size());
-            else
-                QCOMPARE(c.Widget->size(), c.Widget->sizeHint());
+            } else {
+                QCOMPARE(c.Widget->pos(), c.Geometry.topLeft());
+                if (c.Geometry.width() > 0)
+                    QCOMPARE(c.Widget->size(), c.Geometry.size());
+                else
+                    QCOMPARE(c.Widget->size(), c.Widget->sizeHint());
+            }
             QCOMPARE(c.Widget->isEnabled(), c.Enabled);
             QCOMPARE(
                 c.Widget->property(c.Widget->inherits("QGroupBox") ? "title" : "text").toString(),
@@ -793,8 +794,10 @@ private slots:
         QCOMPARE(Form->Label9->size(), cell.size());
         QCOMPARE(Form->RadioGroup1->size(), choice.size());
         QCOMPARE(Form->Label9->pos() - Form->RadioGroup1->pos(), cell.topLeft() - choice.topLeft());
-        if (!Form->isRightToLeft())
-            QCOMPARE(Form->Label9->pos(), cell.topLeft());
+        if (Expected.FormDrawnForLanguage()) {
+            QCOMPARE(Form->Label9->geometry(), Expected.CellRect(9));
+            QCOMPARE(Form->RadioGroup1->geometry(), Expected.ControlRect(u"first move"_s));
+        }
     }
 
     // Random people: any mix of clicks, new games, first-move choices and keys.

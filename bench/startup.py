@@ -31,6 +31,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
                                 "program"))
 from findings import Failed  # noqa: E402
 from harness import Session  # noqa: E402
+from scenario import Scenario  # noqa: E402
 from x_client import windows_of  # noqa: E402
 
 SCREEN = (1024, 768)
@@ -102,7 +103,7 @@ def one_start(screen, program, env, timeout):
     """Milliseconds from exec to the program's first frame, and its peak memory in MiB."""
     screen.settle()
     start = time.monotonic()
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+    process = subprocess.Popen(program, env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
         drawn = []
@@ -112,7 +113,7 @@ def one_start(screen, program, env, timeout):
             # the events behind the answer.
             drawn.extend(screen.events(time.monotonic() + QUIET))
             if process.poll() is not None:
-                raise Failed(f"{program} ended with code {process.returncode}")
+                raise Failed(f"{program[0]} ended with code {process.returncode}")
             if not drawn:
                 continue
             window = screen.window_of(process.pid)
@@ -121,7 +122,7 @@ def one_start(screen, program, env, timeout):
             for when, area in drawn:
                 if overlaps(area, window):
                     return (when - start) * 1000, peak_rss_mib(process.pid)
-        raise Failed(f"{program} drew nothing within {timeout} s")
+        raise Failed(f"{program[0]} drew nothing within {timeout} s")
     finally:
         if process.poll() is None:
             process.terminate()
@@ -147,12 +148,12 @@ def report(label, programs, runs):
     for name in programs:
         times = [r[0] for r in runs[name]]
         memory = [r[1] for r in runs[name]]
-        print(f"   {os.path.basename(name):18} first frame {statistics.median(times):6.1f} ms"
+        print(f"   {os.path.basename(name[0]):18} first frame {statistics.median(times):6.1f} ms"
               f"   peak memory {statistics.median(memory):5.1f} MiB   (medians)")
     pairs = list(zip(runs[program], runs[yardstick]))
     time_ratios = [a[0] / b[0] for a, b in pairs]
     memory_ratios = [a[1] / b[1] for a, b in pairs]
-    print(f"   {os.path.basename(program)} / {os.path.basename(yardstick)}, median of the "
+    print(f"   {os.path.basename(program[0])} / {os.path.basename(yardstick[0])}, median of the "
           f"ratios per round (95% interval):")
     for name, ratios in (("first frame", time_ratios), ("peak memory", memory_ratios)):
         low, high = median_interval(ratios)
@@ -177,7 +178,12 @@ def main():
     parser.add_argument("program")
     parser.add_argument("yardstick")
     args = parser.parse_args()
-    programs = [os.path.abspath(args.program), os.path.abspath(args.yardstick)]
+    # The yardstick shows the game's texts in the language, drawn in the same faces.
+    window = Scenario(args.language).window
+    texts = [window["title"], window["new game"], window["first move"],
+             *window["first move items"], window["score"],
+             *(line.replace("%1", "0") for line in window["score lines"])]
+    programs = [(os.path.abspath(args.program),), (os.path.abspath(args.yardstick), *texts)]
 
     try:
         for wm in args.wm.split(","):

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # the scripts that source this use the lists
 # The Debian packages each task needs; sourced by the other scripts.
-# locales: the sources of the locales that the Qt tests and the checks run in.
+# locales: the sources of the locales that the Qt tests and the checks run in. fonts-noto-cjk
+# and fonts-dejavu-core: the faces a Chinese, Japanese or Arabic desktop draws those texts in.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev fonts-liberation
     fonts-freefont-ttf qt6-l10n-tools qt6-tools-dev qt6-translations-l10n locales)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb xauth
@@ -10,7 +11,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
     speech-dispatcher python3-speechd pulseaudio
     xfwm4 mutter gnome-settings-daemon kwin-x11 kwin-wayland kwin-style-breeze kde-style-breeze
     qt6-gtk-platformtheme libglib2.0-bin dconf-service gsettings-desktop-schemas xdg-desktop-portal
-    xdg-desktop-portal-gtk fonts-noto-cjk)
+    xdg-desktop-portal-gtk fonts-noto-cjk fonts-dejavu-core)
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon x11-utils xfwm4 openbox)
 DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool python3-xlib)
 ROOT_PACKAGES=(mmdebstrap)

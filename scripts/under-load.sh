@@ -16,7 +16,8 @@ cores=${2:-0,1}
 pattern=${3:-.}
 [ -f build/CTestTestfile.cmake ] || bash scripts/test.sh
 bash scripts/deps.sh stress-ng
-mapfile -t checks < <(ctest --test-dir build -N -L '^program$' -R "$pattern" |
+# Without the locales' setups, which CTest would list with the checks that require them.
+mapfile -t checks < <(ctest --test-dir build -N -L '^program$' -R "$pattern" -FS locales |
     sed -n 's/^ *Test *#[0-9]*: //p')
 [ ${#checks[@]} -gt 0 ] || {
     echo "no check of the real program matches $pattern" >&2

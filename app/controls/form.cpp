@@ -35,10 +35,16 @@ TForm::TForm(QWidget *parent) : QWidget(parent) {
     connect(this, &TForm::Create, this, [this] { Room.Design(Controls()); });
 }
 
+// The scroll area's contents, where the form has one.
+QWidget *TForm::ScrolledControls() const {
+    const auto *area = findChild<QScrollArea *>();
+    return area ? area->widget() : nullptr;
+}
+
 // The controls stand in the scroll area's contents, or on the form itself.
 QWidget &TForm::Controls() {
-    const auto *area = findChild<QScrollArea *>();
-    return area && area->widget() ? *area->widget() : *this;
+    QWidget *scrolled = ScrolledControls();
+    return scrolled ? *scrolled : *this;
 }
 
 void TForm::FitTexts() {
@@ -217,8 +223,8 @@ void TForm::LearnFrame(QEvent::Type type) {
 // A frame so wide that the controls would not fit in the outer size makes the window larger,
 // just enough: the controls' room is what the scroll area's contents ask for at the least.
 QSize TForm::Fitting(const QSize &client) const {
-    const auto *area = findChild<QScrollArea *>();
-    return area && area->widget() ? client.expandedTo(area->widget()->minimumSize()) : client;
+    const QWidget *scrolled = ScrolledControls();
+    return scrolled ? client.expandedTo(scrolled->minimumSize()) : client;
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {

@@ -71,6 +71,7 @@ private:
     void LearnFrame(QEvent::Type type);
     QRect InFrame(const QMargins &frame) const;
     QSize Fitting(const QSize &client) const;
+    QWidget *ScrolledControls() const;
     QWidget &Controls();
     void ArrangeControls();
 

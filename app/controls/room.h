@@ -28,6 +28,6 @@ private:
     void Apply(QWidget &container, const Places &places) const;
     static QSize Extent(const QList<QRect> &rects);
 
-    QHash<QWidget *, QRect> Designs;
+    Places Designs;
     QHash<QWidget *, QSize> Reached;
 };

@@ -57,8 +57,11 @@ bool LocaleAvailable(const QByteArray &name) {
 QString ChosenLanguage(const QString &catalogue, const QString &source, const QString &fallback) {
     const QString prefix = catalogue + u'_';
     QStringList spoken{source};
-    for (const QString &file : QDir(u":/i18n"_s).entryList({prefix + u"*.qm"_s}, QDir::Files))
-        spoken.append(file.mid(prefix.size()).chopped(3));
+    // Picked out by hand: a name filter would compile a regular expression before the first frame.
+    for (const QString &file : QDir(u":/i18n"_s).entryList(QDir::Files)) {
+        if (file.startsWith(prefix) && file.endsWith(u".qm"_s))
+            spoken.append(file.mid(prefix.size()).chopped(3));
+    }
     const TLocaleEnvironment environment{qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"),
                                          qgetenv("LANGUAGE")};
     return ChooseLanguage(environment, LocaleAvailable, spoken, source, fallback);

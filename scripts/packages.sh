@@ -3,8 +3,9 @@
 # The Debian packages each task needs; sourced by the other scripts.
 # locales: the sources of the locales that the Qt tests and the checks run in. fonts-noto-cjk
 # and fonts-dejavu-core: the faces a Chinese, Japanese or Arabic desktop draws those texts in.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev fonts-liberation
-    fonts-freefont-ttf qt6-l10n-tools qt6-tools-dev qt6-translations-l10n locales)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev
+    libfontconfig-dev fonts-liberation fonts-freefont-ttf qt6-l10n-tools
+    qt6-tools-dev qt6-translations-l10n locales)
 TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb xauth
     dbus-bin dbus-daemon at-spi2-core python3-pyatspi weston qt6-wayland
     orca openbox xdotool x11-utils python3-xlib clang-format shellcheck

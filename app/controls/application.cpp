@@ -7,11 +7,35 @@
 
 #include <QAccessible>
 
-TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
+#include <fontconfig/fontconfig.h>
+#include <locale.h>
+
+namespace {
+
+// In the C locale of this thread alone: the application sets the player's locale meanwhile, and
+// fontconfig would read a number such as "1.2" by a decimal comma halfway through.
+void ReadFaces() {
+    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    if (c != locale_t(nullptr))
+        uselocale(c);
+    FcInit();
+    if (c != locale_t(nullptr)) {
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(c);
+    }
+}
+
+} // namespace
+
+// The first text measured would have fontconfig read its configuration and caches, some
+// milliseconds before the first frame: they are read on a thread of their own while the
+// application connects to the display, which takes longer.
+TApplication::TApplication(int &argc, char **argv) : FacesRead(ReadFaces), App(argc, argv) {}
 
 // Only what every program needs: a program's own icon and version come with the program itself,
 // taken up as the application object is created.
 void TApplication::Initialize() {
+    FacesRead.join();
     QAccessible::installFactory(AccessibleControl);
     QuietScreenReaderNotes();
     // Group boxes as the classic desktop draws them, with their captions on the frame.

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <thread>
 
 // The program: its title and its one main form.
 class TApplication {
@@ -26,6 +27,8 @@ public:
     int Run();
 
 private:
+    // Started before the application connects to the display, and so declared before it.
+    std::jthread FacesRead;
     QApplication App;
     std::unique_ptr<QWidget> MainForm;
 };

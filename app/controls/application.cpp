@@ -25,12 +25,25 @@ void ReadFaces() {
     }
 }
 
+// Qt takes the launcher's startup id out of the environment as it connects to the display, while
+// fontconfig reads the environment on its own thread; removing a variable moves those after it
+// down, under that reading. Moved to the end first, the id moves none.
+std::jthread StartReadingFaces() {
+    if (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID")) {
+        const QByteArray id = qgetenv("DESKTOP_STARTUP_ID");
+        qunsetenv("DESKTOP_STARTUP_ID");
+        qputenv("DESKTOP_STARTUP_ID", id);
+    }
+    return std::jthread(ReadFaces);
+}
+
 } // namespace
 
 // The first text measured would have fontconfig read its configuration and caches, some
 // milliseconds before the first frame: they are read on a thread of their own while the
 // application connects to the display, which takes longer.
-TApplication::TApplication(int &argc, char **argv) : FacesRead(ReadFaces), App(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv)
+    : FacesRead(StartReadingFaces()), App(argc, argv) {}
 
 // Only what every program needs: a program's own icon and version come with the program itself,
 // taken up as the application object is created.

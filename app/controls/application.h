@@ -13,6 +13,7 @@ class TApplication {
 public:
     TApplication(int &argc, char **argv);
 
+    // Once, before the first text is measured: it waits for fontconfig to be ready.
     void Initialize();
     void SetTitle(const QString &title);
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Starts the real game under Xvfb and a window manager, with its own session bus, and checks
-what only the program itself sets up: the window's title and icon, the caption of its message
-box, and that closing the window ends the program with status 0. The game is won with the mouse.
+what only the program itself sets up: the window's title and icon, the end of the launcher's
+startup notification, the caption of its message box, and that closing the window ends the
+program with status 0. The game is won with the mouse.
 The window offers the window manager its icon in every size that the package installs: the
 form's own at 32 by 32, and each other one as its file has it.
 
@@ -22,6 +23,7 @@ from x_client import python_xlib
 
 ICONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "icons")
 FORM_ICON = 32
+STARTUP_ID = "krestiki-noliki-check_TIME0"
 
 
 def window_icons(display, window):
@@ -42,6 +44,37 @@ def window_icons(display, window):
                                    for value in values[at + 2:at + 2 + width * height]]
         at += 2 + width * height
     return images
+
+
+class StartupMessages:
+    """What programs tell a launcher on the root window about their start (freedesktop.org
+    startup notification), as it comes: each message in pieces of 20 bytes, ending in a zero."""
+
+    def __init__(self, display):
+        self.Xlib = python_xlib()
+        self.x = self.Xlib.display.Display(display)
+        self.x.screen().root.change_attributes(event_mask=self.Xlib.X.PropertyChangeMask)
+        self.begin = self.x.intern_atom("_NET_STARTUP_INFO_BEGIN")
+        self.more = self.x.intern_atom("_NET_STARTUP_INFO")
+        self.x.sync()
+        self.told, self.piece = [], b""
+
+    def read(self):
+        while self.x.pending_events():
+            event = self.x.next_event()
+            if (event.type != self.Xlib.X.ClientMessage or
+                    event.client_type not in (self.begin, self.more)):
+                continue
+            if event.client_type == self.begin:
+                self.piece = b""
+            self.piece += bytes(event.data[1])
+            if b"\0" in self.piece:
+                self.told.append(self.piece.split(b"\0")[0].decode())
+                self.piece = b""
+        return self.told
+
+    def close(self):
+        self.x.close()
 
 
 def installed_icon(size):
@@ -65,7 +98,9 @@ def check():
         session.x_server()
         session.session_bus()
         session.window_manager("openbox")
-        game = session.start("game", [binary])
+        # Started as a launcher starts it, with the id the launcher's busy cursor waits on.
+        startup = StartupMessages(session.env["DISPLAY"])
+        game = session.start("game", [binary], env={"DESKTOP_STARTUP_ID": STARTUP_ID})
 
         xdotool = session.xdotool
 
@@ -88,6 +123,10 @@ def check():
         wait_for(f"the window's icon in each size the package installs, {installed}",
                  icon_in_every_size, timeout=5)
         print(f"the window is titled {scenario.title} and shows the icon in sizes {installed}")
+        wait_for(f"the game to tell the launcher it has started: remove: ID={STARTUP_ID}",
+                 lambda: f"remove: ID={STARTUP_ID}" in startup.read(), timeout=5)
+        startup.close()
+        print(f"the launcher was told the start of {STARTUP_ID} is over")
 
         def click(x, y):
             xdotool("mousemove", "--window", main_window, str(x), str(y), "click", "1")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for the game's start-up: a plain Qt Widgets window with the same fifteen
-// controls, built in code, with nothing else. Its texts are the game's Russian ones, or the nine
-// given, in the form's order: title, button, first move, its two items, score, the score lines.
+// controls, built in code, with nothing else. Its nine texts are given in the form's order, in
+// the language measured: title, button, first move, its two items, score, the score lines.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,15 +9,18 @@
 #include <QRadioButton>
 #include <QWidget>
 
-using namespace Qt::StringLiterals;
+#include <cstdio>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    QStringList texts{u"Крестики-нолики"_s, u"&Новая игра"_s,  u"Первый ход"_s,
-                      u"Человек"_s,         u"Компьютер"_s,    u"Счет"_s,
-                      u"Человек: 0"_s,      u"Компьютер: 0"_s, u"Ничья: 0"_s};
-    for (int k = 1; k < argc && k <= texts.size(); ++k)
-        texts[k - 1] = QString::fromLocal8Bit(argv[k]);
+    if (argc != 10) {
+        std::fputs("usage: minimal_window TITLE BUTTON FIRST-MOVE ITEM ITEM SCORE LINE LINE LINE\n",
+                   stderr);
+        return 2;
+    }
+    QStringList texts;
+    for (int k = 1; k < argc; ++k)
+        texts << QString::fromLocal8Bit(argv[k]);
     QWidget window;
     window.setWindowTitle(texts[0]);
     window.resize(411, 299);

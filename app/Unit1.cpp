@@ -55,10 +55,12 @@ void TForm1::FormCreate() {
     ShowDraws();
 }
 
-// Every handler starts by asking whether the message box stands over the window: the mouse and
-// the keys are held back by the box, but an accelerator's delayed click is not.
+// Every handler starts by asking whether the message box holds its input back: the mouse and the
+// keys are held back by the box itself, but an accelerator's delayed click is not, nor what comes
+// after the box has closed, before its handler has returned. A cell's input is held back as it is
+// pressed.
 void TForm1::Button1Click() {
-    if (BlockedByModalBox(this))
+    if (HeldBackByMessageBox(this, [this] { Button1Click(); }))
         return;
     for (int cell = 1; cell <= 9; ++cell)
         Board[cell] = Empty;
@@ -87,8 +89,6 @@ void TForm1::Label9Click() { HumanMove(9); }
 // Only an enabled label can be clicked, and a label is enabled only while its cell is empty
 // during a game.
 void TForm1::HumanMove(int cell) {
-    if (BlockedByModalBox(this))
-        return;
     Board[cell] = Human;
     CellLabel(cell)->SetCaption(u"X"_s);
     CellLabel(cell)->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "colour_scheme.h"
 #include "font_height.h"
 #include "form.h"
+#include "message_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,8 +29,9 @@ void TLabel::SetCaption(const QString &caption) {
     }
 }
 
+// Held back, it counts as a press then would: only on a label enabled by then.
 void TLabel::Press() {
-    if (isEnabled())
+    if (!HeldBackByMessageBox(this, [this] { Press(); }) && isEnabled())
         emit Click();
 }
 

@@ -9,7 +9,10 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -23,6 +26,60 @@ constexpr int ScreenReaderLeadMs = 300;
 
 // Set while a message box is about to open: the window is as good as under it.
 bool MessageOpening = false;
+
+// Qt's box goes on delivering input that was queued behind the click that closed it, to a window
+// no longer under it, while the handler that showed the box is still running: seen on Qt 6.4,
+// where a finished game was counted twice (queued_input_check and window_test's
+// inputAfterTheBoxWaits fail without this). The form's platform delivers such input only once
+// that handler has returned, and so does the game: from the box's opening until then, input waits
+// here, with what it was meant for.
+struct TWaitingInput {
+    QPointer<QObject> For;
+    std::function<void()> Deliver;
+};
+bool InMessageHandler = false;
+QList<TWaitingInput> WaitingInput;
+
+// Once the handler has returned. Input may show a box of its own: what came after it waits again,
+// for that box's handler.
+void DeliverWaitingInput() {
+    InMessageHandler = false;
+    while (!InMessageHandler && !WaitingInput.isEmpty()) {
+        const TWaitingInput next = WaitingInput.takeFirst();
+        if (next.For)
+            next.Deliver();
+    }
+}
+
+// The mouse waits whole, press and release, to reach the widget that is under it and enabled
+// when it is delivered: a cell a new game has just emptied takes a click.
+class TMouseWaits : public QObject {
+public:
+    explicit TMouseWaits(QWindow *window) : QObject(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *window, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: break;
+        default: return false;
+        }
+        if (!InMessageHandler || MessageOpening || QApplication::activeModalWidget())
+            return false;
+        // A copy of the event would share its points with the events that come after it.
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        WaitingInput.append(
+            {window, [window, type = mouse->type(), at = mouse->position(),
+                      inScene = mouse->scenePosition(), onScreen = mouse->globalPosition(),
+                      button = mouse->button(), buttons = mouse->buttons(),
+                      modifiers = mouse->modifiers(), device = mouse->pointingDevice()] {
+                 QMouseEvent again(type, at, inScene, onScreen, button, buttons, modifiers, device);
+                 QCoreApplication::sendEvent(window, &again);
+             }});
+        return true;
+    }
+};
 
 // The box stands over the active window, or the program's form when none is active (a
 // compositor may activate nothing), so that it is placed over it.
@@ -74,6 +131,9 @@ void ShowMessage(const QString &text, const QString &spoken) {
     if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
         label->setAccessibleName(spoken);
     FitTitle(*box);
+    InMessageHandler = true;
+    if (owner && owner->windowHandle() && !owner->windowHandle()->findChild<TMouseWaits *>())
+        new TMouseWaits(owner->windowHandle());
     // A screen reader takes a new window's events before words said a moment earlier: it
     // would speak them after the box, or over it. Only its calls are answered meanwhile.
     if (QAccessible::isActive()) {
@@ -87,6 +147,8 @@ void ShowMessage(const QString &text, const QString &spoken) {
     // Not every window manager hands the focus back to the window the box stood over.
     if (owner)
         owner->activateWindow();
+    // Posted now, it runs from the event loop, which the handler returns to.
+    QTimer::singleShot(0, qApp, DeliverWaitingInput);
 }
 
 bool BlockedByModalBox(const QWidget *widget) {
@@ -94,4 +156,13 @@ bool BlockedByModalBox(const QWidget *widget) {
         return true;
     const QWidget *modal = QApplication::activeModalWidget();
     return modal && modal != widget->window();
+}
+
+bool HeldBackByMessageBox(QWidget *widget, std::function<void()> input) {
+    if (BlockedByModalBox(widget))
+        return true;
+    if (!InMessageHandler)
+        return false;
+    WaitingInput.append({widget, std::move(input)});
+    return true;
 }

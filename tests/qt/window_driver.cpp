@@ -56,6 +56,8 @@ bool MessageBoxes::eventFilter(QObject *object, QEvent *event) {
         for (TLabel *cell : CellLabels(Form))
             shown.Cells << cell->text();
         Shown << shown;
+        if (AfterClose)
+            connect(box, &QDialog::finished, this, AfterClose, Qt::SingleShotConnection);
         QTimer::singleShot(0, box, [this, box] { Close(*box); });
     }
     return false;

@@ -50,6 +50,9 @@ public:
     CloseBy How = CloseBy::OkButton;
     // Runs while each box is open, before it is closed.
     std::function<void()> WhileOpen;
+    // Runs as each box has closed, before the handler that showed it has returned: as input
+    // queued behind the click that closed it comes.
+    std::function<void()> AfterClose;
     QList<ShownMessage> Shown;
 
 protected:

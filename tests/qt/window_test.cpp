@@ -58,6 +58,16 @@ void ClickItem(QRadioButton *item) {
 // What else tries to reach the window while its message box is open.
 enum class UnderTheBox { CellPress, NewGamePress, FirstMoveChoice, Accelerator };
 
+// What reaches the window once its message box has closed, before the box's handler has returned.
+enum class AfterTheBox {
+    CellClick,
+    DigitKey,
+    CellPress,
+    NewGame,
+    NewGameThenClick,
+    NewGameThenDigit
+};
+
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -109,6 +119,13 @@ class WindowTest : public QObject {
             QCOMPARE(Cell(k)->text(), Mark(Board[k]));
             QCOMPARE(Cell(k)->isEnabled(), playing && Board[k] == Empty);
         }
+    }
+
+    // A digit key, once the window the box stood over is active again.
+    void Digit(int cell) {
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        Key(Form.get(), static_cast<Qt::Key>(Qt::Key_0 + cell));
     }
 
 private slots:
@@ -538,6 +555,65 @@ private slots:
         QCOMPARE(Score(), ScoreText(1, 0, 0));
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
         Boxes->WhileOpen = nullptr;
+    }
+
+    void inputAfterTheBoxWaits_data() {
+        QTest::addColumn<AfterTheBox>("source");
+        QTest::newRow("a click on a free cell") << AfterTheBox::CellClick;
+        QTest::newRow("the digit of a free cell") << AfterTheBox::DigitKey;
+        QTest::newRow("a screen reader presses a free cell") << AfterTheBox::CellPress;
+        QTest::newRow("a new game") << AfterTheBox::NewGame;
+        QTest::newRow("a new game, then its first click") << AfterTheBox::NewGameThenClick;
+        QTest::newRow("a new game, then its first digit") << AfterTheBox::NewGameThenDigit;
+    }
+
+    // It waits until the finished game has been counted and its cells disabled, then counts as it
+    // would then: the finished game takes no more marks, and a new game stays alive.
+    void inputAfterTheBoxWaits() {
+        QFETCH(AfterTheBox, source);
+        Click(Form->Button1);
+        Play(Won.Clicks().first(WonTurns - 1));
+        const int free = Won.FreeCell();
+        Boxes->AfterClose = [this, source, free] {
+            switch (source) {
+            case AfterTheBox::CellClick: Click(Cell(free)); break;
+            case AfterTheBox::DigitKey: Digit(free); break;
+            case AfterTheBox::CellPress: Press(Cell(free)); break;
+            case AfterTheBox::NewGame: Click(Form->Button1); break;
+            case AfterTheBox::NewGameThenClick:
+                Click(Form->Button1);
+                Click(Cell(Won.Clicks().first()));
+                break;
+            case AfterTheBox::NewGameThenDigit:
+                Click(Form->Button1);
+                Digit(Won.Clicks().first());
+                break;
+            }
+        };
+        Click(Cell(Won.Clicks().last()));
+        QTRY_COMPARE(Score(), ScoreText(1, 0, 0));
+        QTest::qWait(50); // for a screen reader's press, which comes from the event loop
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(HumanWins, 1);
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
+        switch (source) {
+        case AfterTheBox::CellClick:
+        case AfterTheBox::DigitKey:
+        case AfterTheBox::CellPress:
+            QCOMPARE(Shown(), Won.Shown(WonTurns));
+            QCOMPARE(Enabled(), u"---------"_s);
+            break;
+        case AfterTheBox::NewGame:
+            QCOMPARE(Shown(), u"........."_s);
+            QCOMPARE(Enabled(), u"EEEEEEEEE"_s);
+            break;
+        case AfterTheBox::NewGameThenClick:
+        case AfterTheBox::NewGameThenDigit:
+            QCOMPARE(Shown(), Won.Shown(1));
+            QCOMPARE(Enabled(), EnabledOn(Won.Shown(1)));
+            break;
+        }
+        Boxes->AfterClose = nullptr;
     }
 
     // A press answers its caller at once; the turn, and a box that ends it, come afterwards.

@@ -9,8 +9,12 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLoggingCategory>
+#include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
+#include <QtMath>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +30,34 @@ constexpr int FollowMs = 2000;
 
 // What the first show decided, for QT_LOGGING_RULES="krestiki-noliki.first-show.debug=true".
 Q_LOGGING_CATEGORY(FirstShow, "krestiki-noliki.first-show", QtWarningMsg)
+
+// Keeps a frame inside the screen's span from first to end, in the form's pixels, along one
+// axis: start and length are the client's, in the form's pixels too, and before and after the
+// frame's widths in the screen's. Rounded to the form's pixels, a frame of an odd number of
+// screen pixels may stand a pixel past its outer edge: at the screen's edge the window moves
+// back a form pixel, or where it fills the screen, gives it up.
+void KeepInside(int &start, int &length, int before, int after, int first, int end, qreal ratio) {
+    const auto pixels = [ratio](qreal outside) { return outside > 0 ? qCeil(outside / ratio) : 0; };
+    const int over = pixels((start + length) * ratio + after - end * ratio);
+    const int room = qFloor((start * ratio - before - first * ratio) / ratio);
+    const int back = std::clamp(room, 0, over);
+    start -= back;
+    length -= over - back;
+    const int under = pixels(first * ratio - (start * ratio - before));
+    start += under;
+    length -= under;
+}
+
+// The rectangle where the area has room for it; else moved into the area, and shrunk to it
+// where larger.
+QRect Inside(const QRect &rect, const QRect &area) {
+    if (area.isEmpty() || area.contains(rect))
+        return rect;
+    const QSize size = rect.size().boundedTo(area.size());
+    return QRect(QPoint(std::clamp(rect.x(), area.x(), area.x() + area.width() - size.width()),
+                        std::clamp(rect.y(), area.y(), area.y() + area.height() - size.height())),
+                 size);
+}
 
 } // namespace
 
@@ -72,7 +104,21 @@ void TForm::ArrangeControls() {
         Outer.setSize(Outer.size() + growth);
         if (Client.isValid())
             Client += growth;
-        resize(size() + growth);
+        const QRect placed = OnScreen();
+        const QRect frame = frameGeometry();
+        const QRect grown(frame.topLeft(), frame.size() + growth);
+        const QRect inside = Inside(grown, FreeArea());
+        if (isVisible() && inside != grown) {
+            // Shown, the window grows from where it stands, moved in as far as the screen
+            // needs it to be.
+            move(inside.topLeft());
+            resize(size() + inside.size() - frame.size());
+        } else if (!isVisible() && placed != Outer) {
+            move(placed.topLeft());
+            resize(placed.size());
+        } else {
+            resize(size() + growth);
+        }
         // Right to left, the places follow the contents' new width.
         if (layoutDirection() == Qt::RightToLeft)
             Room.Arrange(controls);
@@ -90,8 +136,9 @@ bool TForm::eventFilter(QObject *watched, QEvent *event) {
 
 void TForm::SetOuterGeometry(const QRect &outer) {
     Outer = outer;
-    move(outer.topLeft());
-    resize(outer.size());
+    const QRect placed = OnScreen();
+    move(placed.topLeft());
+    resize(placed.size());
     // Asked now, the window manager answers while the rest of the form is built.
     Frame.Ask(*this);
     if (Frame.Asked())
@@ -175,11 +222,46 @@ void TForm::FollowFrame(const std::optional<QMargins> &told, bool last) {
 QRect TForm::InFrame(const QMargins &frame) const {
     const qreal ratio = windowHandle()->devicePixelRatio();
     const auto logical = [ratio](int pixels) { return qRound(pixels / ratio); };
-    const QSize outer = Outer.size() * ratio;
+    const QRect placed = OnScreen();
+    const QSize outer = placed.size() * ratio;
     const QSize client = Fitting(QSize(logical(outer.width() - frame.left() - frame.right()),
-                                       logical(outer.height() - frame.top() - frame.bottom())));
-    const QPoint corner = Outer.topLeft() + QPoint(logical(frame.left()), logical(frame.top()));
-    return QRect(corner, client);
+                                       logical(outer.height() - frame.top() - frame.bottom())),
+                                 Slack(placed));
+    int left = placed.x() + logical(frame.left());
+    int top = placed.y() + logical(frame.top());
+    int width = client.width();
+    int height = client.height();
+    const QRect area = FreeArea();
+    if (!area.isEmpty()) {
+        KeepInside(left, width, frame.left(), frame.right(), area.x(), area.x() + area.width(),
+                   ratio);
+        KeepInside(top, height, frame.top(), frame.bottom(), area.y(), area.y() + area.height(),
+                   ratio);
+    }
+    return QRect(left, top, width, height);
+}
+
+// The part of the screen the window opens on that windows may take, panels left out, in the
+// form's pixels: the screen of the designed place, or where that is on none, the form's own.
+QRect TForm::FreeArea() const {
+    const QScreen *on = QGuiApplication::screenAt(Outer.center());
+    if (!on)
+        on = screen();
+    return on ? on->availableGeometry() : QRect();
+}
+
+// The outer geometry where the screen has room for it; else moved into the free area, and
+// shrunk to it where larger.
+QRect TForm::OnScreen() const { return Inside(Outer, FreeArea()); }
+
+// How much a window whose frame is outer may grow right and down and stay on the screen.
+QSize TForm::Slack(const QRect &outer) const {
+    const QRect area = FreeArea();
+    if (area.isEmpty())
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return QSize(area.x() + area.width() - outer.x() - outer.width(),
+                 area.y() + area.height() - outer.y() - outer.height())
+        .expandedTo(QSize(0, 0));
 }
 
 bool TForm::event(QEvent *event) {
@@ -206,25 +288,29 @@ void TForm::LearnFrame(QEvent::Type type) {
     const bool wayland = QGuiApplication::platformName().startsWith(u"wayland"_s);
     const QMargins frame =
         wayland ? WithoutShadow(windowHandle()->frameMargins()) : windowHandle()->frameMargins();
+    const QRect placed = OnScreen();
     if (!frame.isNull()) {
         // Entered first: the resize comes back here as an event of its own.
         Enter(TFirstShow::Placed, "Qt learnt the frame after the map", frame);
-        resize(Fitting(QSize(Outer.width() - frame.left() - frame.right(),
-                             Outer.height() - frame.top() - frame.bottom())));
+        resize(Fitting(QSize(placed.width() - frame.left() - frame.right(),
+                             placed.height() - frame.top() - frame.bottom()),
+                       Slack(placed)));
     } else if (wayland && type != QEvent::Show && Stage == TFirstShow::Learning &&
                Client.isValid()) {
         // Not at Show, which comes before the window is shown on the compositor: only then
         // does Qt choose whether it draws a decoration, and learn its widths.
         Enter(TFirstShow::ClientSized, "no frame known on the compositor");
-        resize(Fitting(Client));
+        // Shrunk by as much as the outer size is for the screen: the frame is the compositor's.
+        resize(Fitting(Client - (Outer.size() - placed.size()), Slack(placed)));
     }
 }
 
 // A frame so wide that the controls would not fit in the outer size makes the window larger,
-// just enough: the controls' room is what the scroll area's contents ask for at the least.
-QSize TForm::Fitting(const QSize &client) const {
+// just enough, by as much as slack lets it on the screen: the controls' room is what the scroll
+// area's contents ask for at the least; where the screen has too little, they scroll.
+QSize TForm::Fitting(const QSize &client, const QSize &slack) const {
     const QWidget *scrolled = ScrolledControls();
-    return scrolled ? client.expandedTo(scrolled->minimumSize()) : client;
+    return scrolled ? client.expandedTo(scrolled->minimumSize()).boundedTo(client + slack) : client;
 }
 
 void TForm::keyPressEvent(QKeyEvent *event) {

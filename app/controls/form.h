@@ -10,11 +10,12 @@
 
 // A top-level form. OuterGeometry places and sizes the whole frame, title bar included (where a
 // window manager tells the frame only after the map, the size alone: the window is not moved
-// once shown); ClientSize is the room inside it where the frame's widths cannot be known, as
-// where a Wayland compositor draws the frame. A button accelerator also answers its letter
-// typed without Alt. Before its first show, and whenever a caption changes, each control whose
-// text needs more room than the form gives it grows, and the window with it (TRoom); right to
-// left, the form is mirrored.
+// once shown), inside the free area of its screen: where it does not fit there, the window is
+// moved in and, if larger, shrunk, the controls scrolled in it. ClientSize is the room inside it
+// where the frame's widths cannot be known, as where a Wayland compositor draws the frame. A button
+// accelerator also answers its letter typed without Alt. Before its first show, and whenever a
+// caption changes, each control whose text needs more room than the form gives it grows, and the
+// window with it (TRoom); right to left, the form is mirrored.
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QRect OuterGeometry READ OuterGeometry WRITE SetOuterGeometry)
@@ -70,7 +71,10 @@ private:
     void FollowFrame(const std::optional<QMargins> &told, bool last);
     void LearnFrame(QEvent::Type type);
     QRect InFrame(const QMargins &frame) const;
-    QSize Fitting(const QSize &client) const;
+    QRect FreeArea() const;
+    QRect OnScreen() const;
+    QSize Slack(const QRect &outer) const;
+    QSize Fitting(const QSize &client, const QSize &slack) const;
     QWidget *ScrolledControls() const;
     QWidget &Controls();
     void ArrangeControls();

@@ -91,6 +91,7 @@ Scenario::Scenario() {
     Layout = fixture[u"layout"].toObject();
     TabOrder = fixture[u"tab order"].toObject();
     Contrasts = fixture[u"contrast"].toObject();
+    Screens = fixture[u"small screens"].toObject();
     const QJsonObject games = fixture[u"games"].toObject();
     Won = Pick(games[u"won"].toObject());
     Lost = Pick(games[u"lost"].toObject());
@@ -210,4 +211,14 @@ QString Scenario::SaidAtEnd(const RecordedGame &game, int humanWins, int compute
     return SaidAfter(game.Turns.last().first, game.Turns.last().second) + u' ' +
            Speech[u"results"][game.Result].toString() + u' ' +
            Speech[u"score"].toString().arg(humanWins).arg(computerWins).arg(draws);
+}
+
+QList<SmallScreen> Scenario::SmallScreens() const {
+    QList<SmallScreen> screens;
+    for (const QJsonValue small : Screens[u"cases"].toArray()) {
+        const QJsonArray size = small[u"screen"].toArray();
+        screens.append({QSize(size[0].toInt(), size[1].toInt()), small[u"scale"].toInt(),
+                        RectOf(small[u"outer"])});
+    }
+    return screens;
 }

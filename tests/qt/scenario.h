@@ -26,6 +26,14 @@ struct RecordedGame {
     int FreeCell() const;
 };
 
+// A screen too small for the outer geometry: its size in its own pixels, the scale the game
+// runs at there, and the frame's outer rectangle the window opens at, in the form's pixels.
+struct SmallScreen {
+    QSize Screen;
+    int Scale = 1;
+    QRect Outer;
+};
+
 class Scenario {
 public:
     static const Scenario &Get();
@@ -50,7 +58,8 @@ public:
     QPoint ScoreLinePosition(int line) const; // 0 to 2, inside the score's box
     QPoint OuterPosition() const;
     QSize OuterSize() const;
-    QSize ControlsRoom() const;   // from the corner to the far edges of the controls
+    QSize ControlsRoom() const; // from the corner to the far edges of the controls
+    QList<SmallScreen> SmallScreens() const;
     QStringList TabStops() const; // what a screen reader hears at each, the first item chosen
     // The least contrast a player needs: "marks", "text" or "high contrast"; the cells' colour.
     double Contrast(QStringView need) const { return Contrasts[need].toDouble(); }
@@ -68,5 +77,5 @@ private:
     QString Text(QStringView key) const;
 
     QString Language;
-    QJsonObject Window, Layout, Speech, TabOrder, QtWords, Contrasts;
+    QJsonObject Window, Layout, Speech, TabOrder, QtWords, Contrasts, Screens;
 };

@@ -7,7 +7,8 @@
 # KN_CHECKS sets them all at once: ALL makes every check ON, as scripts/test.sh and CI have it;
 # NONE makes every one OFF, as the Debian package's build has it; EACH (the default) leaves each
 # to its own option. A check's tests go inside if(KN_CHECK_<name>_ON), or come from
-# kn_check_script(); kn_report_checks() prints which are on and which are off.
+# kn_check_script(); kn_report_checks() prints which are on and which are off, and which faces
+# of kn_check_face() were found.
 
 set(KN_CHECKS EACH CACHE STRING "Every check at once: ALL required, NONE off, or EACH by its own")
 set_property(CACHE KN_CHECKS PROPERTY STRINGS EACH ALL NONE)
@@ -94,6 +95,42 @@ function(kn_check_python_module name module debian_package)
     endif()
 endfunction()
 
+# kn_check_face(<language> <family> <Debian package>): a face a language's texts are drawn in
+# that the build's faces lack, looked up through fontconfig. Where KN_CHECKS is ALL, a missing
+# one stops the configure, and KN_FACE_REQUIRED is true: the tests in that language fail, not
+# skip, should it be gone when they run. Otherwise they skip where it is missing, naming the
+# package, and the report says so.
+set(KN_FACE_REQUIRED FALSE)
+if(kn_checks STREQUAL "ALL")
+    set(KN_FACE_REQUIRED TRUE)
+endif()
+function(kn_check_face language family debian_package)
+    find_program(KN_FC_LIST fc-list)
+    set(state "unknown, no fc-list to ask: the tests look for it themselves")
+    if(KN_FC_LIST)
+        execute_process(COMMAND ${KN_FC_LIST} ":family=${family}" family
+            OUTPUT_VARIABLE found ERROR_QUIET)
+        if(found)
+            set(state "found")
+        else()
+            set(state "missing: apt-get install ${debian_package}; the tests in ${language} skip")
+        endif()
+    endif()
+    if(KN_FACE_REQUIRED AND NOT state STREQUAL "found")
+        if(NOT KN_FC_LIST)
+            message(FATAL_ERROR "fc-list not found: it comes with the Debian package fontconfig "
+                "(apt-get install fontconfig); KN_CHECKS=ALL needs it to find the faces of "
+                "tests/locales.txt")
+        endif()
+        message(FATAL_ERROR "${family}, the face ${language} is drawn in, not found: it comes "
+            "with the Debian package ${debian_package} (apt-get install ${debian_package}); the "
+            "tests in ${language} need it, and KN_CHECKS=ALL requires them")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY KN_FACES ${language})
+    set_property(GLOBAL PROPERTY KN_FACE_${language} "${family}")
+    set_property(GLOBAL PROPERTY KN_FACE_${language}_STATE "${state}")
+endfunction()
+
 # kn_check_script(<check> <test> <script> <arguments>...): a test that runs a script of the
 # calling folder, with Debian's Python for a .py and with bash otherwise, added only when its
 # check is on. Its labels are its tier, program, and the check's name in small letters. It runs in
@@ -144,5 +181,16 @@ function(kn_report_checks)
         if(state MATCHES "^off")
             message(STATUS "                ${why}")
         endif()
+    endforeach()
+    get_property(languages GLOBAL PROPERTY KN_FACES)
+    if(languages)
+        message(STATUS "Faces beyond the build's, of the languages of tests/locales.txt "
+            "(required with KN_CHECKS=ALL):")
+    endif()
+    foreach(language IN LISTS languages)
+        get_property(family GLOBAL PROPERTY KN_FACE_${language})
+        get_property(state GLOBAL PROPERTY KN_FACE_${language}_STATE)
+        string(SUBSTRING "${language}              " 0 14 label)
+        message(STATUS "  ${label}${family}: ${state}")
     endforeach()
 endfunction()

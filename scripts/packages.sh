@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # the scripts that source this use the lists
 # The Debian packages each task needs; sourced by the other scripts.
-# locales: the sources of the locales that the Qt tests and the checks run in. fonts-noto-cjk
-# and fonts-dejavu-core: the faces a Chinese, Japanese or Arabic desktop draws those texts in.
+# The faces of the languages the form's faces lack, as tests/locales.txt names them.
+mapfile -t FACE_PACKAGES < <(awk '!/^#/ && NF > 2 { print $3 }' \
+    "$(dirname "${BASH_SOURCE[0]}")/../tests/locales.txt" | sort -u)
+# locales: the sources of the locales that the Qt tests and the checks run in.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev
     libfontconfig-dev fonts-liberation fonts-freefont-ttf qt6-l10n-tools
     qt6-tools-dev qt6-translations-l10n locales)
@@ -12,7 +14,7 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
     speech-dispatcher python3-speechd pulseaudio
     xfwm4 mutter gnome-settings-daemon kwin-x11 kwin-wayland kwin-style-breeze kde-style-breeze
     qt6-gtk-platformtheme libglib2.0-bin dconf-service gsettings-desktop-schemas xdg-desktop-portal
-    xdg-desktop-portal-gtk fonts-noto-cjk fonts-dejavu-core)
+    xdg-desktop-portal-gtk "${FACE_PACKAGES[@]}")
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon x11-utils xfwm4 openbox)
 DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool python3-xlib)
 ROOT_PACKAGES=(mmdebstrap)

@@ -99,8 +99,8 @@ def test_locales():
     tests/locales.txt: {"ru": "ru_RU.UTF-8", ...}."""
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "locales.txt"),
               encoding="utf-8") as listed:
-        pairs = [line.split() for line in listed if line.strip() and not line.startswith("#")]
-    return {language: locale + ".UTF-8" for language, locale in pairs}
+        lines = [line.split() for line in listed if line.strip() and not line.startswith("#")]
+    return {language: locale + ".UTF-8" for language, locale, *_faces in lines}
 
 
 def locale_folder(folder, locale):

@@ -224,6 +224,16 @@ class RoomTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        // Without its faces a language is drawn in whatever stands in, or as boxes: measured
+        // there, the window is not the one its players see.
+        if (const QString missing = Expected.MissingFaces(); !missing.isEmpty()) {
+            if (qEnvironmentVariableIsSet("KN_FACE_REQUIRED"))
+                QFAIL(qPrintable(missing));
+            QSKIP(qPrintable(missing));
+        }
+    }
+
     void cleanup() {
         Boxes.reset();
         Form.reset();

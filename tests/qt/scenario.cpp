@@ -4,8 +4,10 @@
 #include "play.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 
 #include <stdexcept>
 
@@ -101,6 +103,15 @@ Scenario::Scenario() {
 
 bool Scenario::FormDrawnForLanguage() const {
     return Layout[u"drawn for"].toArray().contains(QJsonValue(Language));
+}
+
+QString Scenario::MissingFaces() const {
+    const QString family = qEnvironmentVariable("KN_FACE");
+    if (family.isEmpty() || QFontDatabase::hasFamily(family))
+        return {};
+    return u"the faces %1 is drawn in (%2) are not installed: they come with the Debian package %3"_s
+        .arg(QLocale::languageToString(QLocale(Language).language()), family,
+             qEnvironmentVariable("KN_FACE_PACKAGE"));
 }
 
 QString Scenario::Text(QStringView key) const { return Window[key].toString(); }

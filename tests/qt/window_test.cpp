@@ -129,7 +129,16 @@ class WindowTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { PreviousHandler = qInstallMessageHandler(RecordWarnings); }
+    void initTestCase() {
+        // Without its faces a language is drawn in whatever stands in, or as boxes: measured
+        // there, the window is not the one its players see.
+        if (const QString missing = Expected.MissingFaces(); !missing.isEmpty()) {
+            if (qEnvironmentVariableIsSet("KN_FACE_REQUIRED"))
+                QFAIL(qPrintable(missing));
+            QSKIP(qPrintable(missing));
+        }
+        PreviousHandler = qInstallMessageHandler(RecordWarnings);
+    }
 
     void init() {
         Warnings.clear();

@@ -3,6 +3,7 @@
 
 #include "controls/language.h"
 #include "identity.h"
+#include "session_bus.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,7 @@ QString PlatformOption;
 QString DisplayOption;
 bool ScaleRefused = false;
 QString RefusedScale;
+QString SilentBus;
 
 struct THeldMessage {
     QtMsgType Type;
@@ -220,6 +222,17 @@ TStartUp::TStartUp(int argc, char **argv) {
             qunsetenv("QT_SCALE_FACTOR");
         }
     }
+    // Qt connects to the session bus as the application object is created (Qt 6.8's desktop
+    // services, 6.4's KDE theme), then for the screen-reader bridge, and the game asks the portal
+    // there; libdbus waits for the bus's answer with no time limit. Seen on Debian 12 (Qt 6.4,
+    // libdbus 1.14): no window for minutes on a stopped bus; start_check's stopped bus and silent
+    // socket fail without this. A silent bus is given an address of no kind libdbus knows, which
+    // it refuses at once, as it refuses a socket nobody listens on; with none, it would look for
+    // a bus elsewhere, or start one. Asked while the program has this one thread, whose
+    // environment is changed, and before the application object exists.
+    SilentBus = SilentSessionBus();
+    if (!SilentBus.isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     PreviousHandler = qInstallMessageHandler(HoldMessage);
 }
 
@@ -237,6 +250,13 @@ std::optional<int> TStartUp::Started(int argc, char **argv) {
                                                           "число больше нуля): окно в масштабе "
                                                           "рабочего стола\n"))
                             .arg(RefusedScale));
+    }
+    if (!SilentBus.isEmpty()) {
+        Say(stderr, Program + u": "_s +
+                        Text(QT_TRANSLATE_NOOP("StartUp", "сеансовая шина D-Bus на %1 не отвечает: "
+                                                          "игра идёт без неё, без экранного "
+                                                          "диктора и настроек портала\n"))
+                            .arg(SilentBus));
     }
     if (argc > 1) {
         Say(stderr, Program + u": "_s +

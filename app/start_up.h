@@ -10,9 +10,10 @@
 std::optional<int> AnswerHelpOrVersion(int argc, char **argv);
 
 // From its construction to Started(), the application object's. A scale that Qt cannot honour is
-// taken away before Qt reads it, so that the window opens at the desktop's own; where Qt can show
-// no window, one line says why and the program ends with status 1; what Qt says meanwhile is
-// held back until the window can be shown.
+// taken away before Qt reads it, so that the window opens at the desktop's own, and so is a
+// session bus that does not answer, so that the window opens at all; where Qt can show no window,
+// one line says why and the program ends with status 1; what Qt says meanwhile is held back until
+// the window can be shown.
 class TStartUp {
 public:
     TStartUp(int argc, char **argv);

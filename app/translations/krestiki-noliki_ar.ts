@@ -100,6 +100,12 @@
         <translation>جرّب &apos;%1 --help&apos; لمزيد من المعلومات.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>لا يستجيب ناقل جلسة D-Bus على %1: تعمل اللعبة دونه، بلا قارئ شاشة وبلا إعدادات البوابة
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -100,6 +100,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>„%1 --help“ liefert weitere Informationen.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>unter %1 antwortet kein D-Bus-Sitzungsbus: das Spiel läuft ohne ihn, ohne Bildschirmleser und ohne die Einstellungen des Portals
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

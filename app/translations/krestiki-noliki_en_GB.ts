@@ -100,6 +100,12 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Try &apos;%1 --help&apos; for more information.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>no D-Bus session bus answers at %1; the game runs without it, with no screen reader and no portal settings
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

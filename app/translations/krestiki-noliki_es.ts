@@ -100,6 +100,12 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
         <translation>Prueba «%1 --help» para más información.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>ningún bus de sesión D-Bus responde en %1: el juego sigue sin él, sin lector de pantalla ni ajustes del portal
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -100,6 +100,12 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>aucun bus de session D-Bus ne répond sur %1&#xa0;: le jeu se passe de lui, sans lecteur d’écran ni réglages du portail
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -100,6 +100,12 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
         <translation>Usare «%1 --help» per ulteriori informazioni.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>nessun bus di sessione D-Bus risponde su %1: il gioco prosegue senza, privo del lettore di schermo e delle impostazioni del portale
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

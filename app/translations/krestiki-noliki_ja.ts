@@ -100,6 +100,12 @@ Qt の標準オプションも使えます (例: -platform 名前、-style ス�
         <translation>詳しくは &apos;%1 --help&apos; を実行してください。
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>%1 の D-Bus セッションバスが応答しません: ゲームはこれなしで、スクリーンリーダーとポータルの設定なしで動作します
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -100,6 +100,12 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
         <translation>Napisz „%1 --help” dla uzyskania informacji.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>żadna magistrala sesji D-Bus nie odpowiada pod %1: gra działa bez niej, bez czytnika ekranu i bez ustawień portalu
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

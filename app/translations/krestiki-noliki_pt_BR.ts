@@ -100,6 +100,12 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
         <translation>Tente “%1 --help” para mais informações.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>nenhum barramento de sessão D-Bus responde em %1: o jogo segue sem ele, sem leitor de tela nem configurações do portal
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

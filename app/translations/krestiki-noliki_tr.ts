@@ -100,6 +100,12 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ YOKTUR.
         <translation>Daha fazla bilgi için “%1 --help” komutunu dene.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>%1 üzerinde yanıt veren D-Bus oturum veri yolu yok: oyun onsuz, ekran okuyucu ve portal ayarları olmadan çalışıyor
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -100,6 +100,12 @@
         <translation>Спробуйте «%1 --help» для одержання додаткової інформації.
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>сеансова шина D-Bus на %1 не відповідає: гра йде без неї, без екранного диктора й налаштувань порталу
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -100,6 +100,12 @@
         <translation>请尝试执行“%1 --help”来获取更多信息。
 </translation>
     </message>
+    <message>
+        <source>сеансовая шина D-Bus на %1 не отвечает: игра идёт без неё, без экранного диктора и настроек портала
+</source>
+        <translation>%1 上的 D-Bus 会话总线没有响应：游戏将在没有它的情况下运行，没有屏幕阅读器，也没有门户设置
+</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

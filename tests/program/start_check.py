@@ -9,9 +9,16 @@ honour, and with the command lines a GNU or Debian user types.
 - --help and --version answer on standard output without a display, with status 0; an unknown
   option is named in one line and followed by the usage, with a status other than 0; Qt's own
   options open the window and are not refused.
+- On a session bus that takes the connection and never answers, a dbus-daemon stopped or a socket
+  listened on and never read, the window opens all the same, and one line names the bus; on a
+  socket nobody listens on, the window opens and nothing is said.
 
 Usage: start_check.py GAME_BINARY VERSION
 """
+import contextlib
+import os
+import signal
+import socket
 import subprocess
 import sys
 
@@ -31,6 +38,49 @@ NO_WINDOW = [
 ]
 SCALES = ["0", "-1", "abc"]
 QT_OPTIONS = ["-platform", "xcb", "-style", "fusion", "-reverse", "-geometry", "+20+30"]
+
+
+@contextlib.contextmanager
+def stopped_bus(session):
+    """A dbus-daemon of the check's own, stopped once it listens: the kernel still takes
+    connections on its socket."""
+    address = session.bus("stopped-bus", ["--session"])
+    keys = dict(pair.split("=", 1) for pair in address.split(":", 1)[1].split(","))
+    daemon = listener(keys["path"] if "path" in keys else "\0" + keys.get("abstract", ""))
+    process = next((process for _, process, _ in session.started if process.pid == daemon), None)
+    if process is None:
+        raise Failed(f"the dbus-daemon started for a stopped bus is not the one at {address}")
+    os.kill(daemon, signal.SIGSTOP)
+    try:
+        yield address
+    finally:
+        os.kill(daemon, signal.SIGCONT)
+        session.stop(process)
+
+
+@contextlib.contextmanager
+def silent_socket(session):
+    """A Unix socket listened on and never read."""
+    path = session.path("silent-bus")
+    with socket.socket(socket.AF_UNIX) as silent:
+        silent.bind(path)
+        silent.listen()
+        yield f"unix:path={path}"
+
+
+@contextlib.contextmanager
+def refused_socket(session):
+    """A socket file nobody listens on."""
+    path = session.path("refused-bus")
+    with socket.socket(socket.AF_UNIX) as gone:
+        gone.bind(path)
+    yield f"unix:path={path}"
+
+
+# Each session bus a start is given in place of the session's, and whether one line must name it.
+BUSES = [("on a stopped session bus", stopped_bus, True),
+         ("on a socket that never answers", silent_socket, True),
+         ("on a socket nobody listens on", refused_socket, False)]
 
 
 def free_x_display():
@@ -130,6 +180,16 @@ def check():
         if refused:
             raise Failed(f"Qt's options {QT_OPTIONS} were refused: {refused}")
         print(f"Qt's options {' '.join(QT_OPTIONS)} opened the window")
+
+        for what, bus, named in BUSES:
+            with bus(session) as address:
+                _, said = window_size(what, env={"DBUS_SESSION_BUS_ADDRESS": address})
+            if named and (len(said) != 1 or address not in said[0]):
+                raise Failed(f"{what}, the game should have said in one line that {address} "
+                             f"does not answer; it said: {said}")
+            if not named and said:
+                raise Failed(f"{what}, the game should have said nothing; it said: {said}")
+            print(f"{what}: the window opened, and {said[0] if said else 'nothing was said'}")
 
 
 if __name__ == "__main__":

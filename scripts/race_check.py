@@ -22,8 +22,9 @@ Usage: race_check.py [--starts N] [--jobs N] [--tools helgrind,drd]
                      [--languages ru,en] [--themes none,gtk3,kde] [--show] [--keep FOLDER]
                      GAME_BINARY
 Prints, for each tool, language and theme, the starts and the reports involving the game's
-thread; --show prints each distinct report once, --keep keeps every start's log. Exit status:
-0 with no such report, 1 with some, 2 where a start did not come to a window or did not end.
+thread; --show prints each distinct report once, --keep keeps every start's log (else those
+with a report are kept, in a folder named at the end). Exit status: 0 with no such report, 1
+with some, 2 where a start did not come to a window or did not end.
 """
 import argparse
 import collections
@@ -239,7 +240,7 @@ def check():
             for number in range(args.starts)]
     counts = collections.defaultdict(lambda: [0, 0, 0])  # starts, reports, starts with any
     distinct = collections.Counter()
-    broken, order = [], []
+    broken, found = [], None
     try:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             futures = {pool.submit(start, os.path.abspath(args.binary), *run, suppressions,
@@ -261,6 +262,10 @@ def check():
                     broken.append(f"{tool} {language} {theme} #{number}: no thread of the "
                                   f"game's found in {log}")
                     continue
+                if ours and not args.keep:
+                    # The log of a start with a report outlives the run, to be read.
+                    found = found or tempfile.mkdtemp(prefix="krestiki-noliki-races-found-")
+                    shutil.copy(log, found)
                 tally = counts[(tool, language, theme)]
                 tally[0] += 1
                 tally[1] += len(ours)
@@ -277,6 +282,8 @@ def check():
     if args.show:
         for (tool, race), times in distinct.most_common():
             print(f"{times:5}× {tool}: {race}")
+    if found:
+        print(f"the logs of the starts with a report: {found}")
     for line in broken:
         print("not counted:", line)
     if broken:

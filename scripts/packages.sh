@@ -16,6 +16,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
     qt6-gtk-platformtheme libglib2.0-bin dconf-service gsettings-desktop-schemas xdg-desktop-portal
     xdg-desktop-portal-gtk "${FACE_PACKAGES[@]}")
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon x11-utils xfwm4 openbox)
+# valgrind's thread checkers and the platform themes the game's start is checked under.
+RACE_PACKAGES=(valgrind libc6-dbg xvfb xauth dbus-daemon x11-utils python3-xlib
+    qt6-gtk-platformtheme)
 DISPLAY_PACKAGES=(xvfb xauth xfwm4 dbus-bin dbus-daemon x11-utils xdotool python3-xlib)
 ROOT_PACKAGES=(mmdebstrap)
 PACKAGE_PACKAGES=("${ROOT_PACKAGES[@]}" dpkg-dev git)

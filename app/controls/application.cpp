@@ -10,31 +10,49 @@
 #include <fontconfig/fontconfig.h>
 #include <locale.h>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace {
 
-// In the C locale of this thread alone: the application sets the player's locale meanwhile, and
-// fontconfig would read a number such as "1.2" by a decimal comma halfway through.
-void ReadFaces() {
-    const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    if (c != locale_t(nullptr))
-        uselocale(c);
-    FcInit();
-    if (c != locale_t(nullptr)) {
-        uselocale(LC_GLOBAL_LOCALE);
-        freelocale(c);
-    }
+// The thread that reads the faces tells the application when it may go on; std::mutex and
+// std::condition_variable are POSIX threads' own, which helgrind and DRD follow.
+std::mutex Told;
+std::condition_variable Telling;
+bool MayGoOn = false;
+
+void TellApplication() {
+    const std::lock_guard lock(Told);
+    MayGoOn = true;
+    Telling.notify_one();
 }
 
-// Qt takes the launcher's startup id out of the environment as it connects to the display, while
-// fontconfig reads the environment on its own thread; removing a variable moves those after it
-// down, under that reading. Moved to the end first, the id moves none.
+// In the C locale of this thread alone: the application sets the player's locale meanwhile, and
+// fontconfig would read a number such as "1.2" by a decimal comma halfway through. The thread
+// reads the global locale as it starts, and would again to go back to it: the application waits
+// until the thread is in its own, which it never leaves, so that neither Qt's setlocale() nor
+// GTK's comes in between. Where the launcher gave a startup id, Qt takes it out of the
+// environment as it connects to the display, under fontconfig's reading of the environment: the
+// application then waits for the faces. helgrind and DRD (scripts/race_check.py) report both
+// races on glibc 2.36 and Qt 6.4 (Debian 12) otherwise.
+void ReadFaces(locale_t c, bool awaited) {
+    // Without a locale, a question only: the thread stays in the global one, then awaited.
+    uselocale(c);
+    if (!awaited)
+        TellApplication();
+    FcInit();
+    if (awaited)
+        TellApplication();
+}
+
 std::jthread StartReadingFaces() {
-    if (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID")) {
-        const QByteArray id = qgetenv("DESKTOP_STARTUP_ID");
-        qunsetenv("DESKTOP_STARTUP_ID");
-        qputenv("DESKTOP_STARTUP_ID", id);
-    }
-    return std::jthread(ReadFaces);
+    // glibc's own C locale, never freed: the thread ends in it.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    std::jthread reading(ReadFaces, c,
+                         c == locale_t(nullptr) || qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"));
+    std::unique_lock lock(Told);
+    Telling.wait(lock, [] { return MayGoOn; });
+    return reading;
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 
 namespace {
 
+QString Spoken;
+
 // In the C locale of this thread alone: the application sets the player's locale meanwhile, and
 // fontconfig would read a number such as "1.2" by a decimal comma halfway through.
 void ReadFaces() {
@@ -56,9 +58,12 @@ void TApplication::Initialize() {
     FollowColourScheme();
 }
 
-void TApplication::SetTitle(const QString &title) {
+void TApplication::SetTitle(const QString &title, const QString &spoken) {
     QApplication::setApplicationDisplayName(title);
+    Spoken = spoken;
 }
+
+QString SpokenTitle() { return Spoken.isEmpty() ? QApplication::applicationDisplayName() : Spoken; }
 
 int TApplication::Run() {
     MainForm->show();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "message_box.h"
 
+#include "application.h"
 #include "form.h"
 
 #include <QAbstractButton>
@@ -127,6 +128,7 @@ void ShowMessage(const QString &text, const QString &spoken) {
             ownerless.reset(box);
     }
     box->setWindowTitle(QApplication::applicationDisplayName());
+    box->setAccessibleName(SpokenTitle());
     box->setText(text);
     if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
         label->setAccessibleName(spoken);

@@ -55,7 +55,7 @@ def check():
         os.kill(busy.pid, signal.SIGSTOP)
         xdotool = session.xdotool
         app, window = wait_for("the game on the accessibility bus",
-                               lambda: game_window(SCENARIO.title), timeout=20, process=game)
+                               lambda: game_window(SCENARIO.heard_title), timeout=20, process=game)
         main_window = wait_for(f"a window titled {SCENARIO.title}", lambda: (
             lambda found: found[0] if len(found) == 1 else None)(
                 session.windows(game, SCENARIO.title)), process=game)

@@ -45,6 +45,8 @@ const int WonTurns = static_cast<int>(Won.Turns.size());
 const QString Title = Expected.Title();
 // Not the form's caption, so that the boxes show to take the program's title, not the window's.
 const QString ProgramTitle = u"Заголовок программы"_s;
+// And as a screen reader is to say it.
+const QString SpokenProgramTitle = u"Заголовок программы вслух"_s;
 
 // A radio item takes clicks on its circle and its text only, which may end well short of its
 // middle: it is clicked on the circle.
@@ -645,10 +647,10 @@ private slots:
             AccessibleNames(QAccessible::queryAccessibleInterface(Form.get()));
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(u'|')));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form.get())->text(QAccessible::Name), Title);
-        for (const QString &name :
-             QStringList{QString(Expected.NewGame()).remove(u'&'), Expected.FirstMove()} +
-                 Expected.Items() + QStringList{Expected.ScoreBox()} + ScoreText(0, 0, 0) +
-                 QStringList{Expected.CellName(1), Expected.CellName(9)})
+        for (const QString &name : QStringList{Expected.NewGameHeard(), Expected.FirstMove()} +
+                                       Expected.Items() + QStringList{Expected.ScoreBox()} +
+                                       ScoreText(0, 0, 0) +
+                                       QStringList{Expected.CellName(1), Expected.CellName(9)})
             QVERIFY2(names.contains(name), qPrintable(name));
 
         auto cell = [](TLabel *label) { return QAccessible::queryAccessibleInterface(label); };
@@ -689,7 +691,7 @@ private slots:
             QTRY_VERIFY(!label->isEnabled());
         }
         QTRY_COMPARE(Boxes->Shown.size(), 1);
-        QVERIFY(Boxes->Shown[0].ReadAloud.contains(ProgramTitle));
+        QVERIFY(Boxes->Shown[0].ReadAloud.contains(SpokenProgramTitle));
         // The box's text is read as the result in words, not its marks and faces.
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Expected.SaidOfMessage(Won)));
         QVERIFY(!Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
@@ -937,7 +939,7 @@ int main(int argc, char **argv) {
     TApplication application(argc, argv);
     application.Initialize();
     InstallLanguage(u"krestiki-noliki"_s, u"ru"_s, u"en"_s);
-    application.SetTitle(ProgramTitle);
+    application.SetTitle(ProgramTitle, SpokenProgramTitle);
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -130,10 +130,10 @@ void TForm1::ShowComputerMarks() {
 }
 
 // The score changes only once the person has closed the message. A screen reader is told the
-// result in words, of the box as in the news: it would read out the box's marks and faces.
-// Orca 48 reads a box's text only from three words on.
+// result in words, as the box's name as in the news: it would read out the box's marks and
+// faces.
 void TForm1::DeclareWinner(Cell winner) {
-    //: the result, for a screen reader, also of the message box: three words or more
+    //: the result, for a screen reader, also the message box's name
     const QString result =
         winner == Human ? tr("Вы выиграли партию.") : tr("Компьютер выиграл партию.");
     if (winner == Human) {
@@ -151,7 +151,7 @@ void TForm1::DeclareWinner(Cell winner) {
 }
 
 void TForm1::DeclareDraw() {
-    //: the result, for a screen reader, also of the message box: three words or more
+    //: the result, for a screen reader, also the message box's name
     const QString result = tr("Партия сыграна вничью.");
     ShowMessage(tr("!!! НИЧЬЯ !!!"), result);
     ++Draws;

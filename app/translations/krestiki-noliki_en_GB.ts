@@ -247,7 +247,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>You won the game.</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>The game ended in a draw.</translation>
     </message>
     <message>

@@ -247,7 +247,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Has ganado la partida.</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>La partida ha terminado en empate.</translation>
     </message>
     <message>

@@ -247,7 +247,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Vous avez gagné la partie.</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>La partie se termine par un match nul.</translation>
     </message>
     <message>

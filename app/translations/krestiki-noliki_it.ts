@@ -247,7 +247,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Hai vinto la partita.</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>La partita è finita in pareggio.</translation>
     </message>
     <message>

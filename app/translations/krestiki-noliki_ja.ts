@@ -247,7 +247,7 @@ Qt の標準オプションも使えます (例: -platform 名前、-style ス�
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>このゲームはあなたの勝ちです</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ Qt の標準オプションも使えます (例: -platform 名前、-style ス�
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>このゲームは引き分けです</translation>
     </message>
     <message>

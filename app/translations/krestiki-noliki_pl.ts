@@ -247,7 +247,7 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Wygrywasz tę partię.</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Partia kończy się remisem.</translation>
     </message>
     <message>

@@ -247,7 +247,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ YOKTUR.
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Oyunu sen kazandın.</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ YOKTUR.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Oyun berabere bitti.</translation>
     </message>
     <message>

@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>这一局你赢了</translation>
     </message>
     <message>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>这一局打成了平局</translation>
     </message>
     <message>

@@ -40,9 +40,20 @@ READ_AT_MOST = ("none", "some", "most")
 UNSPACED = ("zh", "ja")
 
 
+class Box:
+    """The message box, heard as its role and its name, the result: a reader says a box's
+    name whatever its number of words, which it would ask of a label in it."""
+
+    def __init__(self, result):
+        self.result = result
+
+    def __repr__(self):
+        return f"the box {self.result!r}"
+
+
 def steps(scenario):
     """Each key, and the groups of sentences that must reach the synthesiser after it: each
-    group one sentence after another, the groups in order."""
+    group one sentence after another, or the box, the groups in order."""
     heard = scenario.synthesiser
 
     def turn_lines(click, answer):
@@ -57,7 +68,7 @@ def steps(scenario):
             said.append((str(click), [turn_lines(click, answer)]))
         # The last move, then the box with the result.
         said.append((str(game.clicks[-1]), [turn_lines(*game.turns[-1]),
-                                            [heard["results"][game.result]]]))
+                                            Box(heard["results"][game.result])]))
         score[("won", "lost", "draw").index(name)] += 1
         # Once the box has gone, the last move again, the result and the score.
         said.append(("Return", [turn_lines(*game.turns[-1]) + [
@@ -100,7 +111,7 @@ class Synthesiser:
         until_quiet(lambda: self.read() or len(self.lines), timeout=5)
 
 
-def find_groups(lines, groups, then, pauses):
+def find_groups(lines, groups, then, pauses, alert):
     """Each group's sentences joined as the language joins them, where they stand in whole
     lines one after another, the groups in order; None where one is missing. Orca 43 ends an
     utterance that ends in a letter with a full stop for a pause (speech.py), which a table may
@@ -108,8 +119,10 @@ def find_groups(lines, groups, then, pauses):
     found = []
     position = 0
     for group in groups:
-        said = then(*group)
-        heard = [said] + ([said + pause for pause in pauses] if said[-1:].isalnum() else [])
+        said = group.result if isinstance(group, Box) else then(*group)
+        whole = [f"{alert} {said}", f"{said} {alert}"] if isinstance(group, Box) else [said]
+        heard = whole + [line + pause for line in whole for pause in pauses
+                         if line[-1:].isalnum()]
         for start in range(position, len(lines)):
             end = next((end for end in range(start + 1, len(lines) + 1)
                         if " ".join(lines[start:end]) in heard or
@@ -239,24 +252,29 @@ def speech_server(session, spoken):
         session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock"), server)
 
 
+def role_name(language, role):
+    """What a screen reader says for a role, in the language, from at-spi2-core's catalogue."""
+    return gettext.translation("at-spi2-core", languages=[language], fallback=True).gettext(role)
+
+
 def role_names(language):
-    """What a screen reader says for the roles that could carry the news, in the language, from
-    at-spi2-core's catalogue: none of them may stand before it."""
-    words = gettext.translation("at-spi2-core", languages=[language], fallback=True)
-    return tuple(words.gettext(role).lower() for role in ("notification", "status bar"))
+    """What a screen reader says for the roles that could carry the news: none of them may
+    stand before it."""
+    return tuple(role_name(language, role).lower() for role in ("notification", "status bar"))
 
 
 def play(session, scenario, synthesiser):
     failures = []
     news = []
     pauses = ["."] + [" " + word for word in stop_words(scenario.language)]
+    alert = role_name(scenario.language, "alert")
     for key, groups in steps(scenario):
         since = len(synthesiser.lines)
         subprocess.run(["xdotool", "key", key], check=True, env=session.env)
         try:
             synthesiser.wait(f"{groups} after {key}", lambda: find_groups(
-                synthesiser.lines[since:], groups, scenario.then, pauses) is not None)
-            news += find_groups(synthesiser.lines[since:], groups, scenario.then, pauses)
+                synthesiser.lines[since:], groups, scenario.then, pauses, alert) is not None)
+            news += find_groups(synthesiser.lines[since:], groups, scenario.then, pauses, alert)
         except Failed as failure:
             failures.append(f"{failure}; the synthesiser got {synthesiser.lines[since:]}")
         synthesiser.settle()

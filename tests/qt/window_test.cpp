@@ -45,8 +45,6 @@ const int WonTurns = static_cast<int>(Won.Turns.size());
 const QString Title = Expected.Title();
 // Not the form's caption, so that the boxes show to take the program's title, not the window's.
 const QString ProgramTitle = u"Заголовок программы"_s;
-// And as a screen reader is to say it.
-const QString SpokenProgramTitle = u"Заголовок программы вслух"_s;
 
 // A radio item takes clicks on its circle and its text only, which may end well short of its
 // middle: it is clicked on the circle.
@@ -691,7 +689,8 @@ private slots:
             QTRY_VERIFY(!label->isEnabled());
         }
         QTRY_COMPARE(Boxes->Shown.size(), 1);
-        QVERIFY(Boxes->Shown[0].ReadAloud.contains(SpokenProgramTitle));
+        // Named by the result, which a reader says whatever its number of words.
+        QCOMPARE(Boxes->Shown[0].ReadAloud.value(0), Expected.SaidOfMessage(Won));
         // The box's text is read as the result in words, not its marks and faces.
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Expected.SaidOfMessage(Won)));
         QVERIFY(!Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));
@@ -939,7 +938,7 @@ int main(int argc, char **argv) {
     TApplication application(argc, argv);
     application.Initialize();
     InstallLanguage(u"krestiki-noliki"_s, u"ru"_s, u"en"_s);
-    application.SetTitle(ProgramTitle, SpokenProgramTitle);
+    application.SetTitle(ProgramTitle);
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

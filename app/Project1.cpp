@@ -16,7 +16,10 @@ int main(int argc, char **argv) {
     Application.Initialize();
     // English where the player reads no language the game speaks: more read it than Russian.
     InstallLanguage(u"krestiki-noliki"_s, u"ru"_s, u"en"_s);
-    Application.SetTitle(QCoreApplication::translate("Project1", "Крестики-нолики"));
+    Application.SetTitle(QCoreApplication::translate("Project1", "Крестики-нолики"),
+                         //: the game's name as a screen reader says it: without a hyphen or
+                         //: another sign that a reader would name as a word
+                         QCoreApplication::translate("Project1", "Крестики нолики"));
     Application.CreateForm(Form1);
     return Application.Run();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "controls/accessibility.h"
 #include "controls/int_to_str.h"
 #include "controls/message_box.h"
 
@@ -14,6 +15,7 @@ TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
+    Button1->setAccessibleName(WithoutAccelerator(Button1->text()));
     // The digits 1 to 9, on the main row or the keypad, play the cell of that number as a click
     // on its label would, wherever the focus is in the window.
     for (int cell = 1; cell <= 9; ++cell) {
@@ -21,11 +23,14 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
         connect(key, &QShortcut::activated, CellLabel(cell), &TLabel::Press);
         // To a screen reader, a cell is its number and a word for its mark: a reader would
         // say "X" as a letter and "0" as a number.
-        //: what a screen reader says of an empty cell, after "Клетка 1, "
+        //: a cell to a screen reader, one phrase: %1 its name ("Клетка 1"), %2 what it holds
+        //: ("пусто", "крестик", "нолик")
+        CellLabel(cell)->SetNamePattern(tr("%1, %2"));
+        //: what a screen reader says of an empty cell, as %2 of "%1, %2"
         CellLabel(cell)->SetCaptionName(QString(), tr("пусто"));
-        //: what a screen reader says of a cell that holds the person's "X", after "Клетка 1, "
+        //: what a screen reader says of a cell that holds the person's "X", as %2 of "%1, %2"
         CellLabel(cell)->SetCaptionName(u"X"_s, tr("крестик"));
-        //: what a screen reader says of a cell that holds the computer's "0", after "Клетка 1, "
+        //: what a screen reader says of a cell that holds the computer's "0", as %2 of "%1, %2"
         CellLabel(cell)->SetCaptionName(u"0"_s, tr("нолик"));
     }
     Announcement = new TAnnouncement(this);
@@ -104,7 +109,7 @@ void TForm1::ComputerReply(QString news) {
     ShowComputerMarks();
     if (cell != 0) {
         //: the computer's move, said after the person's
-        news += u' ' + tr("Компьютер занял клетку %1.").arg(cell);
+        news = Then(news, tr("Компьютер занял клетку %1.").arg(cell));
     }
     Announcement->Announce(news);
     switch (CheckGameEnd()) {
@@ -125,10 +130,10 @@ void TForm1::ShowComputerMarks() {
 }
 
 // The score changes only once the person has closed the message. A screen reader is told the
-// result in words, of the box as in the news: it would read out the box's marks and faces.
-// Orca 48 reads a box's text only from three words on.
+// result in words, as the box's name as in the news: it would read out the box's marks and
+// faces.
 void TForm1::DeclareWinner(Cell winner) {
-    //: the result, for a screen reader, also of the message box: three words or more
+    //: the result, for a screen reader, also the message box's name
     const QString result =
         winner == Human ? tr("Вы выиграли партию.") : tr("Компьютер выиграл партию.");
     if (winner == Human) {
@@ -142,25 +147,32 @@ void TForm1::DeclareWinner(Cell winner) {
         CellLabel(cell)->setEnabled(false);
     ShowHumanWins();
     ShowComputerWins();
-    AnnounceOnceActive(result + u' ' + ScoreNews());
+    AnnounceOnceActive(Then(result, ScoreNews()));
 }
 
 void TForm1::DeclareDraw() {
-    //: the result, for a screen reader, also of the message box: three words or more
+    //: the result, for a screen reader, also the message box's name
     const QString result = tr("Партия сыграна вничью.");
     ShowMessage(tr("!!! НИЧЬЯ !!!"), result);
     ++Draws;
     ShowDraws();
-    AnnounceOnceActive(result + u' ' + ScoreNews());
+    AnnounceOnceActive(Then(result, ScoreNews()));
 }
 
 // The box may have cut the news of the last turn short: it is said again with the result.
 void TForm1::AnnounceOnceActive(const QString &news) {
-    const QString all = Announcement->Text() + u' ' + news;
+    const QString all = Then(Announcement->Text(), news);
     if (isActiveWindow())
         Announcement->Announce(all);
     else
         PendingNews = all;
+}
+
+// Two pieces of news, said one after the other, as the language writes two sentences.
+QString TForm1::Then(const QString &first, const QString &next) {
+    //: two sentences of news for a screen reader, one after the other: how the language
+    //: separates them, with nothing a reader would read out as a symbol
+    return tr("%1 %2").arg(first, next);
 }
 
 QString TForm1::ScoreNews() const {

@@ -40,6 +40,7 @@ private:
     void ShowComputerWins();
     void ShowDraws();
     void AnnounceOnceActive(const QString &news);
+    static QString Then(const QString &first, const QString &next);
     QString ScoreNews() const;
 
     TAnnouncement *Announcement;

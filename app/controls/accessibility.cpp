@@ -2,6 +2,7 @@
 #include "accessibility.h"
 
 #include "announcement.h"
+#include "application.h"
 #include "form.h"
 #include "label.h"
 #include "message_box.h"
@@ -49,7 +50,7 @@ public:
             return QAccessibleWidget::text(kind);
         if (!Label()->TakesClicks())
             return Label()->Caption();
-        return Label()->accessibleName() + u", "_s + Label()->CaptionName();
+        return Label()->SpokenName();
     }
 
     QStringList actionNames() const override {
@@ -117,6 +118,20 @@ public:
     }
 };
 
+// A top-level form is a frame to a screen reader, as a main window is, named as the program's
+// windows are said.
+class TFormAccessible : public QAccessibleWidget {
+public:
+    explicit TFormAccessible(TForm *form) : QAccessibleWidget(form, QAccessible::Window) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty() &&
+            widget()->windowTitle() == QApplication::applicationDisplayName())
+            return SpokenTitle();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QtMessageHandler QtOwnMessageHandler = nullptr;
 // Made before the filter is installed: making a category takes the logging registry's lock,
 // which a message may be written under.
@@ -145,6 +160,25 @@ void ScreenReaderNoteFilter(QtMsgType type, const QMessageLogContext &context,
 
 } // namespace
 
+QString WithoutAccelerator(const QString &text) {
+    QString plain = text;
+    // "新游戏(&N)": the bracketed letter goes with its space before it.
+    if (const qsizetype open = plain.indexOf(u"(&"_s);
+        open >= 0 && open + 3 < plain.size() && plain.at(open + 3) == u')') {
+        qsizetype start = open;
+        while (start > 0 && plain.at(start - 1).isSpace())
+            --start;
+        plain.remove(start, open + 4 - start);
+    }
+    QString name;
+    for (qsizetype at = 0; at < plain.size(); ++at) {
+        if (plain.at(at) == u'&' && at + 1 < plain.size())
+            ++at;
+        name += plain.at(at);
+    }
+    return name;
+}
+
 void QuietScreenReaderNotes() {
     static const QLoggingCategory bridge("qt.accessibility.atspi");
     ScreenReaderBridge = &bridge;
@@ -163,8 +197,7 @@ QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {
     if (auto *item = qobject_cast<QRadioButton *>(object);
         item && qobject_cast<TRadioGroup *>(item->parentWidget()))
         return new TRadioItemAccessible(item);
-    // A top-level form is a frame to a screen reader, as a main window is.
     if (auto *form = qobject_cast<TForm *>(object); form && form->isWindow())
-        return new QAccessibleWidget(form, QAccessible::Window);
+        return new TFormAccessible(form);
     return nullptr;
 }

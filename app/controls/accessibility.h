@@ -10,5 +10,9 @@ class QObject;
 // QAccessible.
 QAccessibleInterface *AccessibleControl(const QString &className, QObject *object);
 
+// A control's text as a screen reader is to say it: without its accelerator, "&" or, as Chinese,
+// Japanese and Arabic write it, "(&N)" after the text, whose brackets a reader would name.
+QString WithoutAccelerator(const QString &text);
+
 // Keeps the notes of Qt's screen-reader bridge that are no fault of the program off stderr.
 void QuietScreenReaderNotes();

@@ -15,6 +15,8 @@
 
 namespace {
 
+QString Spoken;
+
 // The thread that reads the faces tells the application when it may go on; std::mutex and
 // std::condition_variable are POSIX threads' own, which helgrind and DRD follow.
 std::mutex Told;
@@ -74,9 +76,12 @@ void TApplication::Initialize() {
     FollowColourScheme();
 }
 
-void TApplication::SetTitle(const QString &title) {
+void TApplication::SetTitle(const QString &title, const QString &spoken) {
     QApplication::setApplicationDisplayName(title);
+    Spoken = spoken;
 }
+
+QString SpokenTitle() { return Spoken.isEmpty() ? QApplication::applicationDisplayName() : Spoken; }
 
 int TApplication::Run() {
     MainForm->show();

@@ -8,6 +8,9 @@
 #include <memory>
 #include <thread>
 
+// What a screen reader is told the program's windows are called.
+QString SpokenTitle();
+
 // The program: its title and its one main form.
 class TApplication {
 public:
@@ -15,7 +18,9 @@ public:
 
     // Once, before the first text is measured: it waits for fontconfig to be ready.
     void Initialize();
-    void SetTitle(const QString &title);
+    // The title, and the same name as a screen reader is to say it: a reader would name a
+    // hyphen of "Крестики-нолики" as a word.
+    void SetTitle(const QString &title, const QString &spoken = QString());
 
     // The form becomes the main form, which the application owns.
     template <typename Form> void CreateForm(Form *&reference) {

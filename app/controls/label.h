@@ -30,6 +30,13 @@ public:
     void SetCaptionName(const QString &caption, const QString &name) {
         SpokenCaptions.insert(caption, name);
     }
+    // How the label's own name and its caption's are said together, as one sentence of the
+    // form's language: %1 the name, %2 the caption's. Without one, the caption's alone.
+    void SetNamePattern(const QString &pattern) { NamePattern = pattern; }
+    QString SpokenName() const {
+        return NamePattern.isEmpty() ? CaptionName()
+                                     : NamePattern.arg(accessibleName(), CaptionName());
+    }
 
     // A click from any source: it counts only while the label is enabled.
     void Press();
@@ -49,4 +56,5 @@ private:
     bool AutoSizing = true;
     bool Pressed = false;
     QHash<QString, QString> SpokenCaptions;
+    QString NamePattern;
 };

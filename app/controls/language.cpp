@@ -13,9 +13,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// C.UTF-8 as glibc has it: a codeset, and no language.
+// The locales under which glibc ignores LANGUAGE, and the entries of LANGUAGE that end its
+// search: C and POSIX alone. C.UTF-8 states a codeset, and LANGUAGE counts under it.
+bool PlainC(const QByteArray &locale) {
+    return locale.isEmpty() || locale == "C" || locale == "POSIX";
+}
+
+// C.UTF-8 as glibc has it: a codeset, and no language of its own.
 bool StatesNoLanguage(const QByteArray &locale) {
-    return locale.isEmpty() || locale == "C" || locale == "POSIX" || locale.startsWith("C.");
+    return PlainC(locale) || locale.startsWith("C.");
 }
 
 // "de_AT.UTF-8@euro" is de_AT; a name that is no locale is the C locale, which nothing speaks.
@@ -87,21 +93,25 @@ QString ChooseLanguage(const TLocaleEnvironment &environment,
         if (messages.isEmpty())
             messages = next;
     }
+    if (PlainC(messages))
+        return source;
+    if (localeAvailable(messages)) {
+        for (const QByteArray &name : environment.Language.split(':')) {
+            if (name.isEmpty())
+                continue;
+            // glibc's search ends at a C or POSIX entry, in the untranslated texts.
+            if (PlainC(name))
+                return source;
+            if (const QString found = SpokenFor(LocaleOf(name), spoken); !found.isEmpty())
+                return found;
+        }
+    }
+    // Under C.UTF-8 nothing found is the untranslated texts, as in glibc: no language was asked
+    // for that the game lacks.
     if (StatesNoLanguage(messages))
         return source;
-    QList<QByteArray> wanted;
-    if (localeAvailable(messages))
-        wanted = environment.Language.split(':');
-    wanted.append(messages);
-    for (const QByteArray &name : wanted) {
-        if (name.isEmpty())
-            continue;
-        // glibc's search ends at a C entry of LANGUAGE, in the untranslated texts.
-        if (StatesNoLanguage(name))
-            return source;
-        if (const QString found = SpokenFor(LocaleOf(name), spoken); !found.isEmpty())
-            return found;
-    }
+    if (const QString found = SpokenFor(LocaleOf(messages), spoken); !found.isEmpty())
+        return found;
     return spoken.contains(fallback) ? fallback : source;
 }
 

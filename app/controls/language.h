@@ -19,11 +19,12 @@ struct TLocaleEnvironment {
 
 // The language to speak, one of spoken (codes such as "de", "pt_BR", the source's among them),
 // as the desktop's programs choose it: the messages' locale is the first set of LC_ALL,
-// LC_MESSAGES and LANG; where it states no language (C, POSIX, C.<codeset>) the source. Else
-// the entries of LANGUAGE, where the machine has that locale (glibc drops LANGUAGE where it
-// cannot set it; a C entry ends the search in the source), then the locale's own language: the
-// first that is spoken, by its territory or by its language alone (de_AT finds de, zh_SG
-// zh_CN). Where none is, fallback.
+// LC_MESSAGES and LANG; where it is C or POSIX (or none) the source, whatever LANGUAGE says.
+// Else the entries of LANGUAGE, where the machine has that locale (glibc drops LANGUAGE where it
+// cannot set it; a C or POSIX entry ends the search in the source), then the locale's own
+// language: the first that is spoken, by its territory or by its language alone (de_AT finds
+// de, zh_SG zh_CN). Under C.<codeset>, which states no language, LANGUAGE counts, and where
+// none of it is spoken the source. Where none is, fallback.
 QString ChooseLanguage(const TLocaleEnvironment &environment,
                        const std::function<bool(const QByteArray &)> &localeAvailable,
                        const QStringList &spoken, const QString &source, const QString &fallback);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "message_box.h"
 
+#include "application.h"
 #include "form.h"
 
 #include <QAbstractButton>
@@ -127,6 +128,10 @@ void ShowMessage(const QString &text, const QString &spoken) {
             ownerless.reset(box);
     }
     box->setWindowTitle(QApplication::applicationDisplayName());
+    // A screen reader always says a box's name, and passes over a label that the name holds:
+    // named by what it is to say, the box is heard whatever that text's number of words (Orca
+    // 48 reads a box's other texts only from three words on, and a Chinese sentence is one).
+    box->setAccessibleName(spoken.isEmpty() ? SpokenTitle() : spoken);
     box->setText(text);
     if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
         label->setAccessibleName(spoken);

@@ -7,6 +7,11 @@
         <source>Крестики-нолики</source>
         <translation>Noughts and Crosses</translation>
     </message>
+    <message>
+        <source>Крестики нолики</source>
+        <extracomment>the game&apos;s name as a screen reader says it: without a hyphen or another sign that a reader would name as a word</extracomment>
+        <translation>Noughts and Crosses</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -183,7 +188,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>пусто</source>
-        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of an empty cell, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>empty</translation>
     </message>
     <message>
@@ -200,7 +205,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>!!! КОМП выиграл :) !!!</source>
-        <translation>!!! I won :) !!!</translation>
+        <translation>!!! I win :) !!!</translation>
     </message>
     <message>
         <source>!!! НИЧЬЯ !!!</source>
@@ -223,12 +228,12 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>крестик</source>
-        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>cross</translation>
     </message>
     <message>
         <source>нолик</source>
-        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>nought</translation>
     </message>
     <message>
@@ -244,11 +249,11 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>The score is you %1, the computer %2, draws %3.</translation>
+        <translation>You %1, the computer %2, draws %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>You won the game.</translation>
     </message>
     <message>
@@ -257,8 +262,18 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>The game ended in a draw.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a cell to a screen reader, one phrase: %1 its name (&quot;Клетка 1&quot;), %2 what it holds (&quot;пусто&quot;, &quot;крестик&quot;, &quot;нолик&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>two sentences of news for a screen reader, one after the other: how the language separates them, with nothing a reader would read out as a symbol</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

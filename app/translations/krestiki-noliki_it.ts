@@ -7,6 +7,11 @@
         <source>Крестики-нолики</source>
         <translation>Tris</translation>
     </message>
+    <message>
+        <source>Крестики нолики</source>
+        <extracomment>the game&apos;s name as a screen reader says it: without a hyphen or another sign that a reader would name as a word</extracomment>
+        <translation>Tris</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -97,7 +102,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Подробнее: %1 --help
 </source>
-        <translation>Usare «%1 --help» per ulteriori informazioni.
+        <translation>Usa «%1 --help» per ulteriori informazioni.
 </translation>
     </message>
     <message>
@@ -183,7 +188,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
     <message>
         <source>пусто</source>
-        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of an empty cell, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>vuota</translation>
     </message>
     <message>
@@ -223,12 +228,12 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
     <message>
         <source>крестик</source>
-        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>croce</translation>
     </message>
     <message>
         <source>нолик</source>
-        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>cerchio</translation>
     </message>
     <message>
@@ -248,7 +253,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Hai vinto la partita.</translation>
     </message>
     <message>
@@ -257,8 +262,18 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>La partita è finita in pareggio.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a cell to a screen reader, one phrase: %1 its name (&quot;Клетка 1&quot;), %2 what it holds (&quot;пусто&quot;, &quot;крестик&quot;, &quot;нолик&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>two sentences of news for a screen reader, one after the other: how the language separates them, with nothing a reader would read out as a symbol</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

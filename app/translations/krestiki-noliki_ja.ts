@@ -7,6 +7,11 @@
         <source>Крестики-нолики</source>
         <translation>三目並べ</translation>
     </message>
+    <message>
+        <source>Крестики нолики</source>
+        <extracomment>the game&apos;s name as a screen reader says it: without a hyphen or another sign that a reader would name as a word</extracomment>
+        <translation>三目並べ</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -183,28 +188,28 @@ Qt の標準オプションも使えます (例: -platform 名前、-style ス�
     </message>
     <message>
         <source>пусто</source>
-        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of an empty cell, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>空き</translation>
     </message>
     <message>
         <source>Новая игра, первый ход компьютера.</source>
-        <translation>新しいゲーム、コンピューターが先手です。</translation>
+        <translation>新しいゲームはコンピューターが先手です</translation>
     </message>
     <message>
         <source>Новая игра, первый ход ваш.</source>
-        <translation>新しいゲーム、あなたが先手です。</translation>
+        <translation>新しいゲームはあなたが先手です</translation>
     </message>
     <message>
         <source>!!! Ты выиграл :( !!!</source>
-        <translation>!!! 私の負けです :( !!!</translation>
+        <translation>！！！私の負けです :(！！！</translation>
     </message>
     <message>
         <source>!!! КОМП выиграл :) !!!</source>
-        <translation>!!! 私の勝ちです :) !!!</translation>
+        <translation>！！！私の勝ちです :)！！！</translation>
     </message>
     <message>
         <source>!!! НИЧЬЯ !!!</source>
-        <translation>!!! 引き分け !!!</translation>
+        <translation>！！！引き分け！！！</translation>
     </message>
     <message>
         <source>Человек: %1</source>
@@ -223,42 +228,52 @@ Qt の標準オプションも使えます (例: -platform 名前、-style ス�
     </message>
     <message>
         <source>крестик</source>
-        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>バツ</translation>
     </message>
     <message>
         <source>нолик</source>
-        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>マル</translation>
     </message>
     <message>
         <source>Вы заняли клетку %1.</source>
         <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
-        <translation>あなたは%1番のマスに置きました。</translation>
+        <translation>あなたは%1番のマスに置きました</translation>
     </message>
     <message>
         <source>Компьютер занял клетку %1.</source>
         <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
-        <translation>コンピューターは%1番のマスに置きました。</translation>
+        <translation>コンピューターは%1番のマスに置きました</translation>
     </message>
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>あなたの勝ち%1回、コンピューターの勝ち%2回、引き分け%3回です。</translation>
+        <translation>戦績はあなたの勝ちが%1回でコンピューターの勝ちが%2回で引き分けが%3回です</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
-        <translation>この ゲームは あなたの 勝ちです。</translation>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
+        <translation>このゲームはあなたの勝ちです</translation>
     </message>
     <message>
         <source>Компьютер выиграл партию.</source>
-        <translation>この ゲームは コンピューターの 勝ちです。</translation>
+        <translation>このゲームはコンピューターの勝ちです</translation>
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
-        <translation>この ゲームは 引き分けです。</translation>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
+        <translation>このゲームは引き分けです</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a cell to a screen reader, one phrase: %1 its name (&quot;Клетка 1&quot;), %2 what it holds (&quot;пусто&quot;, &quot;крестик&quot;, &quot;нолик&quot;)</extracomment>
+        <translation>%1は%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>two sentences of news for a screen reader, one after the other: how the language separates them, with nothing a reader would read out as a symbol</extracomment>
+        <translation>%1%2</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@
         <source>Крестики-нолики</source>
         <translation>Kółko i krzyżyk</translation>
     </message>
+    <message>
+        <source>Крестики нолики</source>
+        <extracomment>the game&apos;s name as a screen reader says it: without a hyphen or another sign that a reader would name as a word</extracomment>
+        <translation>Kółko i krzyżyk</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -183,7 +188,7 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
     </message>
     <message>
         <source>пусто</source>
-        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of an empty cell, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>puste</translation>
     </message>
     <message>
@@ -192,7 +197,7 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
     </message>
     <message>
         <source>Новая игра, первый ход ваш.</source>
-        <translation>Nowa gra, zaczynasz ty.</translation>
+        <translation>Nowa gra, zaczynasz.</translation>
     </message>
     <message>
         <source>!!! Ты выиграл :( !!!</source>
@@ -223,12 +228,12 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
     </message>
     <message>
         <source>крестик</source>
-        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>krzyżyk</translation>
     </message>
     <message>
         <source>нолик</source>
-        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>kółko</translation>
     </message>
     <message>
@@ -244,11 +249,11 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Twoje wygrane %1, komputera %2, remisy %3.</translation>
+        <translation>Ty %1, komputer %2, remisy %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Wygrywasz tę partię.</translation>
     </message>
     <message>
@@ -257,8 +262,18 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
         <translation>Partia kończy się remisem.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a cell to a screen reader, one phrase: %1 its name (&quot;Клетка 1&quot;), %2 what it holds (&quot;пусто&quot;, &quot;крестик&quot;, &quot;нолик&quot;)</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>two sentences of news for a screen reader, one after the other: how the language separates them, with nothing a reader would read out as a symbol</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,11 @@
         <source>Крестики-нолики</source>
         <translation>井字棋</translation>
     </message>
+    <message>
+        <source>Крестики нолики</source>
+        <extracomment>the game&apos;s name as a screen reader says it: without a hyphen or another sign that a reader would name as a word</extracomment>
+        <translation>井字棋</translation>
+    </message>
 </context>
 <context>
     <name>StartUp</name>
@@ -115,39 +120,39 @@
     </message>
     <message>
         <source>Клетка 1</source>
-        <translation>第 1 格</translation>
+        <translation>第1格</translation>
     </message>
     <message>
         <source>Клетка 2</source>
-        <translation>第 2 格</translation>
+        <translation>第2格</translation>
     </message>
     <message>
         <source>Клетка 3</source>
-        <translation>第 3 格</translation>
+        <translation>第3格</translation>
     </message>
     <message>
         <source>Клетка 4</source>
-        <translation>第 4 格</translation>
+        <translation>第4格</translation>
     </message>
     <message>
         <source>Клетка 5</source>
-        <translation>第 5 格</translation>
+        <translation>第5格</translation>
     </message>
     <message>
         <source>Клетка 6</source>
-        <translation>第 6 格</translation>
+        <translation>第6格</translation>
     </message>
     <message>
         <source>Клетка 7</source>
-        <translation>第 7 格</translation>
+        <translation>第7格</translation>
     </message>
     <message>
         <source>Клетка 8</source>
-        <translation>第 8 格</translation>
+        <translation>第8格</translation>
     </message>
     <message>
         <source>Клетка 9</source>
-        <translation>第 9 格</translation>
+        <translation>第9格</translation>
     </message>
     <message>
         <source>&amp;Новая игра</source>
@@ -183,28 +188,28 @@
     </message>
     <message>
         <source>пусто</source>
-        <extracomment>what a screen reader says of an empty cell, after &quot;Клетка 1, &quot;</extracomment>
-        <translation>空</translation>
+        <extracomment>what a screen reader says of an empty cell, as %2 of &quot;%1, %2&quot;</extracomment>
+        <translation>空的</translation>
     </message>
     <message>
         <source>Новая игра, первый ход компьютера.</source>
-        <translation>新游戏，电脑先走。</translation>
+        <translation>新的一局由电脑先走</translation>
     </message>
     <message>
         <source>Новая игра, первый ход ваш.</source>
-        <translation>新游戏，你先走。</translation>
+        <translation>新的一局由你先走</translation>
     </message>
     <message>
         <source>!!! Ты выиграл :( !!!</source>
-        <translation>!!! 被你打败了 :( !!!</translation>
+        <translation>！！！被你打败了 :(！！！</translation>
     </message>
     <message>
         <source>!!! КОМП выиграл :) !!!</source>
-        <translation>!!! 我赢了 :) !!!</translation>
+        <translation>！！！我赢了 :)！！！</translation>
     </message>
     <message>
         <source>!!! НИЧЬЯ !!!</source>
-        <translation>!!! 平局 !!!</translation>
+        <translation>！！！平局！！！</translation>
     </message>
     <message>
         <source>Человек: %1</source>
@@ -223,42 +228,52 @@
     </message>
     <message>
         <source>крестик</source>
-        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the person&apos;s &quot;X&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>叉</translation>
     </message>
     <message>
         <source>нолик</source>
-        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, after &quot;Клетка 1, &quot;</extracomment>
+        <extracomment>what a screen reader says of a cell that holds the computer&apos;s &quot;0&quot;, as %2 of &quot;%1, %2&quot;</extracomment>
         <translation>圈</translation>
     </message>
     <message>
         <source>Вы заняли клетку %1.</source>
         <extracomment>the person&apos;s move, for a screen reader; %1 is the cell&apos;s number</extracomment>
-        <translation>你下在第 %1 格。</translation>
+        <translation>你下在第%1格</translation>
     </message>
     <message>
         <source>Компьютер занял клетку %1.</source>
         <extracomment>the computer&apos;s move, said after the person&apos;s</extracomment>
-        <translation>电脑下在第 %1 格。</translation>
+        <translation>电脑下在第%1格</translation>
     </message>
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>你赢了 %1 局，电脑赢了 %2 局，平局 %3 局。</translation>
+        <translation>比分是你赢%1局、电脑赢%2局、平%3局</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
-        <translation>这一局 你 赢了。</translation>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
+        <translation>这一局你赢了</translation>
     </message>
     <message>
         <source>Компьютер выиграл партию.</source>
-        <translation>这一局 电脑 赢了。</translation>
+        <translation>这一局电脑赢了</translation>
     </message>
     <message>
         <source>Партия сыграна вничью.</source>
-        <extracomment>the result, for a screen reader, also of the message box: three words or more</extracomment>
-        <translation>这一局 打成了 平局。</translation>
+        <extracomment>the result, for a screen reader, also the message box&apos;s name</extracomment>
+        <translation>这一局打成了平局</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>a cell to a screen reader, one phrase: %1 its name (&quot;Клетка 1&quot;), %2 what it holds (&quot;пусто&quot;, &quot;крестик&quot;, &quot;нолик&quot;)</extracomment>
+        <translation>%1是%2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>two sentences of news for a screen reader, one after the other: how the language separates them, with nothing a reader would read out as a symbol</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 </TS>

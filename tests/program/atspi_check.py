@@ -23,7 +23,7 @@ WON = SCENARIO.games["won"]
 
 
 def find_game(game):
-    return wait_for("the game on the accessibility bus", lambda: game_window(SCENARIO.title),
+    return wait_for("the game on the accessibility bus", lambda: game_window(SCENARIO.heard_title),
                     timeout=20, process=game)
 
 

@@ -319,7 +319,7 @@ def run_x11(session, scenario, desktop, game):
     session.join()
     from atspi_driver import game_window, win
     app, accessible = wait_for("the game on the accessibility bus",
-                               lambda: game_window(scenario.title), timeout=20, process=process)
+                               lambda: game_window(scenario.heard_title), timeout=20, process=process)
     check_client(verdicts, scenario, accessible, (cx, cy, cw, ch))
     print(f"  maximise: {x11.maximise(window)} by the window manager")
     title = x11.drawn_title("the game's", window, outer, top)
@@ -363,7 +363,7 @@ def run_wayland(session, scenario, desktop, game):
     session.join()
     from atspi_driver import game_window, win
     app, accessible = wait_for("the game on the accessibility bus",
-                               lambda: game_window(scenario.title), timeout=20, process=process)
+                               lambda: game_window(scenario.heard_title), timeout=20, process=process)
     # Held for a second: long enough for a late change of the geometry to show.
     geometries, client = wait_for_steady(
         "the window's geometry, and its place on the accessibility bus",

@@ -40,7 +40,7 @@ def steps(scenario):
     said.append((str(won.clicks[-1]), [scenario.said_after(*won.turns[-1]),
                                        scenario.said_of_message(won)]))
     # Back in the game's window, the result and the new score.
-    said.append(("Return", [scenario.title, scenario.said_result(won, (1, 0, 0))]))
+    said.append(("Return", [scenario.heard_title, scenario.said_result(won, (1, 0, 0))]))
     chosen = 0
     stops = scenario.tab_stops
     for stop in stops[1:] + stops[:1]:
@@ -97,7 +97,7 @@ def follows(text, expected):
 
 def play(session, scenario, speech, since):
     """Plays from the game's start; `since` is the first utterance after it."""
-    if not speech.wait_for([scenario.title, scenario.new_game], since):
+    if not speech.wait_for([scenario.heard_title, scenario.new_game], since):
         raise Failed(f"Orca did not present the game's window: {speech.said}")
     speech.settle()
     failures = []

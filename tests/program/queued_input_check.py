@@ -78,7 +78,7 @@ class Game:
         self.process = process
         self.won = 0
         self.app, self.window = wait_for("the game on the accessibility bus",
-                                         lambda: game_window(SCENARIO.title), timeout=20,
+                                         lambda: game_window(SCENARIO.heard_title), timeout=20,
                                          process=process)
         self.main_window = wait_for(f"a window titled {SCENARIO.title}", lambda: (
             lambda found: found[0] if len(found) == 1 else None)(self.x_windows()),

@@ -74,7 +74,9 @@ class Scenario:
         self.contrast = data["contrast"]
         self.games = {name: pick(rule) for name, rule in data["games"].items()}
         self.title = self.window["title"]
-        self.new_game = self.window["new game"].replace("&", "")
+        # What a screen reader hears them as, where that is not the text shown.
+        self.heard_title = self.speech.get("title", self.title)
+        self.new_game = self.speech.get("new game", self.window["new game"].replace("&", ""))
         self.items = self.window["first move items"]
 
     def cell_name(self, cell, mark=None):
@@ -107,16 +109,22 @@ class Scenario:
         return (max(x + width for x, _, width, _ in controls),
                 max(y + height for _, y, _, height in controls))
 
+    def then(self, first, *more):
+        """Sentences of news one after the other, as the language writes them."""
+        for sentence in more:
+            first = fill(self.speech["then"], first, sentence)
+        return first
+
     def said_at_new_game(self, game):
         if game.opening is None:
             return self.speech["new game, person opens"]
-        return (self.speech["new game, computer opens"] + " " +
-                fill(self.speech["computer's cell"], game.opening))
+        return self.then(self.speech["new game, computer opens"],
+                         fill(self.speech["computer's cell"], game.opening))
 
     def said_after(self, click, answer):
         said = fill(self.speech["person's cell"], click)
         if answer is not None:
-            said += " " + fill(self.speech["computer's cell"], answer)
+            said = self.then(said, fill(self.speech["computer's cell"], answer))
         return said
 
     def said_of_message(self, game):
@@ -125,11 +133,11 @@ class Scenario:
 
     def said_result(self, game, score):
         """The result and the score, score the three counts after the game."""
-        return self.speech["results"][game.result] + " " + fill(self.speech["score"], *score)
+        return self.then(self.speech["results"][game.result], fill(self.speech["score"], *score))
 
     def said_at_end(self, game, score):
         """Once the box has gone: the news of the last turn again, the result and the score."""
-        return self.said_after(*game.turns[-1]) + " " + self.said_result(game, score)
+        return self.then(self.said_after(*game.turns[-1]), self.said_result(game, score))
 
     def stop_name(self, stop, chosen=0):
         """What a screen reader hears at a stop of Tab."""

@@ -3,7 +3,7 @@
 """Plays whole games with the keys while Orca speaks at its default settings, and reads what
 reaches the synthesiser, line by line, as a player's desktop would have it spoken.
 
-Usage: speech_check.py GAME LANGUAGE, LANGUAGE ru or en. The session runs in that language's
+Usage: speech_check.py GAME LANGUAGE, LANGUAGE one of the scenario's. The session runs in that language's
 real locale, as every session does (harness.py), where speech-dispatcher applies its
 punctuation rules. A PulseAudio with a null sink, for speech-dispatcher loads no
 speech module without a sound server; speech-dispatcher with Debian's own configuration, from a
@@ -11,14 +11,19 @@ folder of the session's own, with one module added, speech_capture.conf, which w
 text it is given; Orca at its default settings, through orca_driver.py. Then a game won, one
 lost and one drawn, and a game that the computer opens.
 
-After each key the game's news must reach the synthesiser as the lines of the scenario's
-"synthesiser" texts, each whole and in order, with no symbol read out, and nowhere a role
-named before the news. The game may write nothing to stderr.
+After each key the game's news must reach the synthesiser as the scenario's "synthesiser"
+texts, the sentences one after the other as the language joins them ("then"), in order, and
+nowhere a role named before the news. The synthesiser may cut the news into lines where it
+likes. In what it receives of the game there is no word that speech-dispatcher's table of the
+language puts for a symbol at Orca's default punctuation level, and, in a language written
+without spaces between words, no space. The game may write nothing to stderr.
   KN_SPEECH_LOG=FILE   keeps what reached the synthesiser in FILE, with Orca's debug log, its
                        output, speech-dispatcher's and the game's stderr beside it
 """
 import gettext
+import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -28,11 +33,27 @@ from harness import Session
 from scenario import Scenario, fill
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+SYMBOLS = "/usr/share/speech-dispatcher/locale"
+# The levels that read a symbol out at Orca's default, "most".
+READ_AT_MOST = ("none", "some", "most")
+# Written without spaces between words.
+UNSPACED = ("zh", "ja")
+
+
+class Box:
+    """The message box, heard as its role and its name, the result: a reader says a box's
+    name whatever its number of words, which it would ask of a label in it."""
+
+    def __init__(self, result):
+        self.result = result
+
+    def __repr__(self):
+        return f"the box {self.result!r}"
 
 
 def steps(scenario):
-    """Each key, and the groups of lines that must reach the synthesiser after it: each group
-    one line after another, the groups in order."""
+    """Each key, and the groups of sentences that must reach the synthesiser after it: each
+    group one sentence after another, or the box, the groups in order."""
     heard = scenario.synthesiser
 
     def turn_lines(click, answer):
@@ -47,7 +68,7 @@ def steps(scenario):
             said.append((str(click), [turn_lines(click, answer)]))
         # The last move, then the box with the result.
         said.append((str(game.clicks[-1]), [turn_lines(*game.turns[-1]),
-                                            [heard["results"][game.result]]]))
+                                            Box(heard["results"][game.result])]))
         score[("won", "lost", "draw").index(name)] += 1
         # Once the box has gone, the last move again, the result and the score.
         said.append(("Return", [turn_lines(*game.turns[-1]) + [
@@ -90,19 +111,96 @@ class Synthesiser:
         until_quiet(lambda: self.read() or len(self.lines), timeout=5)
 
 
-def find_groups(lines, groups):
-    """Whether each group stands in lines as whole lines one after another, the groups in
-    order."""
+def find_groups(lines, groups, then, pauses, alert):
+    """Each group's sentences joined as the language joins them, where they stand in whole
+    lines one after another, the groups in order; None where one is missing. Orca 43 ends an
+    utterance that ends in a letter with a full stop for a pause (speech.py), which a table may
+    read out (ja: "ピリオド"): that stop, one of pauses, is Orca's, not the game's."""
+    found = []
     position = 0
     for group in groups:
-        while position + len(group) <= len(lines):
-            if lines[position:position + len(group)] == group:
+        said = group.result if isinstance(group, Box) else then(*group)
+        whole = [f"{alert} {said}", f"{said} {alert}"] if isinstance(group, Box) else [said]
+        heard = whole + [line + pause for line in whole for pause in pauses
+                         if line[-1:].isalnum()]
+        for start in range(position, len(lines)):
+            end = next((end for end in range(start + 1, len(lines) + 1)
+                        if " ".join(lines[start:end]) in heard or
+                        "".join(lines[start:end]) in heard), None)
+            if end is not None:
                 break
-            position += 1
         else:
-            return False
-        position += len(group)
-    return True
+            return None
+        found.append(said)
+        position = end
+    return found
+
+
+def tables(language):
+    """speech-dispatcher's tables of symbols for the language: its own and its territory's."""
+    return glob.glob(os.path.join(SYMBOLS, language.split("_")[0], "symbols.dic")) + glob.glob(
+        os.path.join(SYMBOLS, language, "symbols.dic")) if "_" in language else glob.glob(
+        os.path.join(SYMBOLS, language, "symbols.dic"))
+
+
+def entries(language):
+    """The symbols of the language's tables: identifier, word and level."""
+    for table in tables(language):
+        with open(table, encoding="utf-8-sig") as file:
+            section = None
+            for line in file:
+                line = line.rstrip("\n")
+                if line.endswith(":") and "\t" not in line:
+                    section = line[:-1]
+                    continue
+                fields = line.split("\t")
+                if section == "symbols" and not line.startswith("#") and len(fields) >= 3:
+                    yield fields[0], fields[1].strip(), fields[2]
+
+
+def stop_words(language):
+    return {word for symbol, word, _ in entries(language)
+            if symbol in (".", ". sentence ending") and word}
+
+
+def read_out(language):
+    """What speech-dispatcher's tables of the language, its own and its territory's (zh and
+    zh_CN), read out at Orca's default level: the symbols, and the words put for them."""
+    symbols, words = set(), set()
+    for symbol, word, level in entries(language):
+        if level not in READ_AT_MOST:
+            continue
+        if len(symbol) == 1:
+            symbols.add(symbol)
+        # Some tables say a circled digit as the digit: only words are words here.
+        if any(c.isalpha() for c in word):
+            words.add(word)
+    return symbols, words
+
+
+def heard_faults(language, lines):
+    """What of the game's news, as the synthesiser received it, it reads out as symbols, or
+    where it is sent a space that the language does not write."""
+    faults = []
+    symbols, words = read_out(language)
+    if not words:
+        faults.append(f"speech-dispatcher has no table of symbols for {language}")
+    unspaced = language.split("_")[0] in UNSPACED
+    for line in lines:
+        if unspaced:
+            # A word for a symbol may be the language's own: "分" for a prime is also in
+            # "比分". A symbol that either table reads out may not be sent at all, for a
+            # release may use the other (zh_CN's reads out "。", zh's does not).
+            read = sorted(symbol for symbol in symbols if symbol in line)
+        else:
+            # Read out as a whole word only: "and" in "sandy" is not.
+            read = sorted(word for word in words
+                          if re.search(rf"(?<!\w){re.escape(word)}(?!\w)", line))
+        if read:
+            faults.append(f"{line!r} reads out {read}")
+        if unspaced and " " in line:
+            faults.append(f"{line!r} has a space put into it")
+    return faults
 
 
 def check():
@@ -154,21 +252,29 @@ def speech_server(session, spoken):
         session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock"), server)
 
 
+def role_name(language, role):
+    """What a screen reader says for a role, in the language, from at-spi2-core's catalogue."""
+    return gettext.translation("at-spi2-core", languages=[language], fallback=True).gettext(role)
+
+
 def role_names(language):
-    """What a screen reader says for the roles that could carry the news, in the language, from
-    at-spi2-core's catalogue: none of them may stand before it."""
-    words = gettext.translation("at-spi2-core", languages=[language], fallback=True)
-    return tuple(words.gettext(role).lower() for role in ("notification", "status bar"))
+    """What a screen reader says for the roles that could carry the news: none of them may
+    stand before it."""
+    return tuple(role_name(language, role).lower() for role in ("notification", "status bar"))
 
 
 def play(session, scenario, synthesiser):
     failures = []
+    news = []
+    pauses = ["."] + [" " + word for word in stop_words(scenario.language)]
+    alert = role_name(scenario.language, "alert")
     for key, groups in steps(scenario):
         since = len(synthesiser.lines)
         subprocess.run(["xdotool", "key", key], check=True, env=session.env)
         try:
-            synthesiser.wait(f"{groups} after {key}",
-                             lambda: find_groups(synthesiser.lines[since:], groups))
+            synthesiser.wait(f"{groups} after {key}", lambda: find_groups(
+                synthesiser.lines[since:], groups, scenario.then, pauses, alert) is not None)
+            news += find_groups(synthesiser.lines[since:], groups, scenario.then, pauses, alert)
         except Failed as failure:
             failures.append(f"{failure}; the synthesiser got {synthesiser.lines[since:]}")
         synthesiser.settle()
@@ -180,7 +286,7 @@ def play(session, scenario, synthesiser):
         role_names(scenario.language))]
     if named:
         failures.append(f"a role was named before the news: {named}")
-    return failures
+    return failures + heard_faults(scenario.language, news)
 
 
 def run(session, scenario, game):

@@ -53,7 +53,7 @@ def check():
         session.join()
         from atspi_driver import game_window, win
         app, window = wait_for("the game on the accessibility bus",
-                               lambda: game_window(scenario.title), timeout=20, process=client)
+                               lambda: game_window(scenario.heard_title), timeout=20, process=client)
         win(scenario, app, window)
         main_toplevel = log.toplevels()[0][1]
         wait_for("the message box to make a toplevel of its own",

@@ -13,9 +13,10 @@ namespace {
 
 // The languages the test's program speaks: its source, Russian, and these catalogues.
 const QStringList Spoken{u"ru"_s, u"en"_s, u"en_GB"_s, u"de"_s, u"pt_BR"_s, u"zh_CN"_s, u"ar"_s};
-// The locales the test's machine has.
+// The locales the test's machine has; glibc has C.UTF-8 built in.
 const QList<QByteArray> Generated{"ru_RU.UTF-8", "en_US.UTF-8", "en_GB.UTF-8", "de_DE.UTF-8",
-                                  "de_AT.UTF-8", "fr_FR.UTF-8", "pt_PT.UTF-8", "zh_SG.UTF-8"};
+                                  "de_AT.UTF-8", "fr_FR.UTF-8", "pt_PT.UTF-8", "zh_SG.UTF-8",
+                                  "C.UTF-8",     "C.utf8"};
 
 bool Available(const QByteArray &locale) { return Generated.contains(locale); }
 
@@ -50,8 +51,16 @@ private slots:
         row("LANGUAGE, ru ahead of en", "", "", "en_US.UTF-8", "ru:en", u"ru"_s);
         row("LANGUAGE under C", "C", "", "", "en", u"ru"_s);
         row("LANGUAGE under POSIX", "", "", "POSIX", "en", u"ru"_s);
-        row("LANGUAGE under C.UTF-8", "C.UTF-8", "", "", "en", u"ru"_s);
-        row("LANGUAGE under C.utf8", "", "", "C.utf8", "en", u"ru"_s);
+        // As `LANG=C.UTF-8 LANGUAGE=de ls --help` speaks German.
+        row("LANGUAGE under C.UTF-8", "C.UTF-8", "", "", "de", u"de"_s);
+        row("LANGUAGE under C.utf8", "", "", "C.utf8", "en", u"en"_s);
+        row("LANGUAGE under C.UTF-8, none spoken", "", "", "C.UTF-8", "fr:it", u"ru"_s);
+        row("C.UTF-8 alone", "", "", "C.UTF-8", "", u"ru"_s);
+        row("LANGUAGE under LC_MESSAGES C.UTF-8", "", "C.UTF-8", "de_DE.UTF-8", "en_GB",
+            u"en_GB"_s);
+        row("LANGUAGE under LC_MESSAGES POSIX", "", "POSIX", "de_DE.UTF-8", "en", u"ru"_s);
+        row("LANGUAGE, a C.UTF-8 entry goes on", "", "", "en_US.UTF-8", "C.UTF-8:de", u"de"_s);
+        row("LANGUAGE ending at POSIX", "", "", "en_US.UTF-8", "fr:POSIX:de", u"ru"_s);
         row("LANGUAGE ending at C", "", "", "en_US.UTF-8", "fr:C:de", u"ru"_s);
         row("LANGUAGE, C after a spoken one", "", "", "en_US.UTF-8", "de:C", u"de"_s);
         row("LANGUAGE under no locale", "", "", "", "en", u"ru"_s);
@@ -97,7 +106,9 @@ private slots:
         QTest::newRow("Russian") << QByteArray("ru_RU.UTF-8") << QByteArray() << u"Да"_s
                                  << Qt::LeftToRight;
         QTest::newRow("LANGUAGE under C.UTF-8")
-            << QByteArray("C.UTF-8") << QByteArray("ar") << u"Да"_s << Qt::LeftToRight;
+            << QByteArray("C.UTF-8") << QByteArray("ar") << u"نعم"_s << Qt::RightToLeft;
+        QTest::newRow("LANGUAGE under C")
+            << QByteArray("C") << QByteArray("ar") << u"Да"_s << Qt::LeftToRight;
         QTest::newRow("no catalogue")
             << QByteArray("de_DE.UTF-8") << QByteArray("ar_EG") << u"نعم"_s << Qt::RightToLeft;
         QTest::newRow("no catalogue, English")

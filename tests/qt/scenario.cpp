@@ -194,22 +194,31 @@ QSize Scenario::ControlsRoom() const {
 QStringList Scenario::TabStops() const {
     QStringList heard;
     for (const QJsonValue stop : TabOrder[u"stops"].toArray())
-        heard << (stop.toString() == u"first move"_s ? Items().at(0)
-                                                     : QString(NewGame()).remove(u'&'));
+        heard << (stop.toString() == u"first move"_s ? Items().at(0) : NewGameHeard());
     return heard;
+}
+
+QString Scenario::NewGameHeard() const {
+    return Speech.contains(u"new game") ? Speech[u"new game"].toString()
+                                        : QString(NewGame()).remove(u'&');
+}
+
+// Two sentences of news one after the other, as the language writes them.
+QString Scenario::Then(const QString &first, const QString &next) const {
+    return Speech[u"then"].toString().arg(first, next);
 }
 
 QString Scenario::SaidAtNewGame(const RecordedGame &game) const {
     if (!game.Opening)
         return Speech[u"new game, person opens"].toString();
-    return Speech[u"new game, computer opens"].toString() + u' ' +
-           Speech[u"computer's cell"].toString().arg(game.Opening);
+    return Then(Speech[u"new game, computer opens"].toString(),
+                Speech[u"computer's cell"].toString().arg(game.Opening));
 }
 
 QString Scenario::SaidAfter(int click, int answer) const {
     QString said = Speech[u"person's cell"].toString().arg(click);
     if (answer)
-        said += u' ' + Speech[u"computer's cell"].toString().arg(answer);
+        said = Then(said, Speech[u"computer's cell"].toString().arg(answer));
     return said;
 }
 
@@ -219,9 +228,9 @@ QString Scenario::SaidOfMessage(const RecordedGame &game) const {
 
 QString Scenario::SaidAtEnd(const RecordedGame &game, int humanWins, int computerWins,
                             int draws) const {
-    return SaidAfter(game.Turns.last().first, game.Turns.last().second) + u' ' +
-           Speech[u"results"][game.Result].toString() + u' ' +
-           Speech[u"score"].toString().arg(humanWins).arg(computerWins).arg(draws);
+    return Then(SaidAfter(game.Turns.last().first, game.Turns.last().second),
+                Then(Speech[u"results"][game.Result].toString(),
+                     Speech[u"score"].toString().arg(humanWins).arg(computerWins).arg(draws)));
 }
 
 QList<SmallScreen> Scenario::SmallScreens() const {

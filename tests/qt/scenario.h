@@ -40,6 +40,8 @@ public:
 
     QString Title() const { return Text(u"title"); }
     QString NewGame() const { return Text(u"new game"); } // with its & before the accelerator
+    // What a screen reader hears the button as: its text without the accelerator.
+    QString NewGameHeard() const;
     QChar Accelerator() const;
     QString FirstMove() const { return Text(u"first move"); }
     QString ScoreBox() const { return Text(u"score"); }
@@ -69,6 +71,7 @@ public:
     double Contrast(QStringView need) const { return Contrasts[need].toDouble(); }
     QColor CellColour() const;
 
+    QString Then(const QString &first, const QString &next) const;
     QString SaidAtNewGame(const RecordedGame &game) const;
     QString SaidAfter(int click, int answer) const;
     QString SaidOfMessage(const RecordedGame &game) const; // the box's text, for a screen reader

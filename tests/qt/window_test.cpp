@@ -654,10 +654,10 @@ private slots:
             AccessibleNames(QAccessible::queryAccessibleInterface(Form.get()));
         QVERIFY2(!names.contains(QString()), qPrintable(names.join(u'|')));
         QCOMPARE(QAccessible::queryAccessibleInterface(Form.get())->text(QAccessible::Name), Title);
-        for (const QString &name :
-             QStringList{QString(Expected.NewGame()).remove(u'&'), Expected.FirstMove()} +
-                 Expected.Items() + QStringList{Expected.ScoreBox()} + ScoreText(0, 0, 0) +
-                 QStringList{Expected.CellName(1), Expected.CellName(9)})
+        for (const QString &name : QStringList{Expected.NewGameHeard(), Expected.FirstMove()} +
+                                       Expected.Items() + QStringList{Expected.ScoreBox()} +
+                                       ScoreText(0, 0, 0) +
+                                       QStringList{Expected.CellName(1), Expected.CellName(9)})
             QVERIFY2(names.contains(name), qPrintable(name));
 
         auto cell = [](TLabel *label) { return QAccessible::queryAccessibleInterface(label); };
@@ -698,7 +698,8 @@ private slots:
             QTRY_VERIFY(!label->isEnabled());
         }
         QTRY_COMPARE(Boxes->Shown.size(), 1);
-        QVERIFY(Boxes->Shown[0].ReadAloud.contains(ProgramTitle));
+        // Named by the result, which a reader says whatever its number of words.
+        QCOMPARE(Boxes->Shown[0].ReadAloud.value(0), Expected.SaidOfMessage(Won));
         // The box's text is read as the result in words, not its marks and faces.
         QVERIFY(Boxes->Shown[0].ReadAloud.contains(Expected.SaidOfMessage(Won)));
         QVERIFY(!Boxes->Shown[0].ReadAloud.contains(Boxes->Shown[0].Text));

@@ -21,5 +21,6 @@ int main(int argc, char **argv) {
                          //: another sign that a reader would name as a word
                          QCoreApplication::translate("Project1", "Крестики нолики"));
     Application.CreateForm(Form1);
+    StartUp.TellLauncherOnceShown(*Form1);
     return Application.Run();
 }

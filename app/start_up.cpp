@@ -5,9 +5,12 @@
 #include "identity.h"
 #include "session_bus.h"
 
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -15,6 +18,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +74,8 @@ QString DisplayOption;
 bool ScaleRefused = false;
 QString RefusedScale;
 QString SilentBus;
+// The launcher's startup id, which its busy cursor waits on.
+QByteArray StartupId;
 
 struct THeldMessage {
     QtMsgType Type;
@@ -180,6 +186,37 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     Held.push_back({type, text, context.file, context.line, context.function, context.category});
 }
 
+xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, false, std::uint16_t(std::strlen(name)), name);
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A startup notification message, as launchers read them on the root window: 20 bytes a client
+// message, the first of them _NET_STARTUP_INFO_BEGIN, the text ended by its zero.
+void TellLauncher(xcb_connection_t *connection, xcb_window_t window, const QByteArray &message) {
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_atom_t begin = Atom(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = Atom(connection, "_NET_STARTUP_INFO");
+    if (!screen || begin == XCB_ATOM_NONE || more == XCB_ATOM_NONE)
+        return;
+    const QByteArray text = message + '\0';
+    for (qsizetype at = 0; at < text.size(); at += 20) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 8;
+        event.window = window;
+        event.type = at == 0 ? begin : more;
+        std::memcpy(event.data.data8, text.constData() + at,
+                    std::size_t(std::min<qsizetype>(20, text.size() - at)));
+        xcb_send_event(connection, false, screen->root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char *>(&event));
+    }
+    xcb_flush(connection);
+}
+
 } // namespace
 
 std::optional<int> AnswerHelpOrVersion(int argc, char **argv) {
@@ -233,7 +270,29 @@ TStartUp::TStartUp(int argc, char **argv) {
     SilentBus = SilentSessionBus();
     if (!SilentBus.isEmpty())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Qt and GTK take the launcher's startup id out of the environment as they connect to the X
+    // server, while fontconfig reads the environment on its own thread: a data race, which DRD
+    // reports on every start from a launcher (Qt 6.4, glibc 2.36; scripts/race-check.sh). Taken
+    // out here, while the program has this one thread, the id is told back to the launcher as Qt
+    // would tell it; startup_check fails where it is not.
+    StartupId = qgetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("DESKTOP_STARTUP_ID");
     PreviousHandler = qInstallMessageHandler(HoldMessage);
+}
+
+// On X11, once the first window is mapped; a launcher on Wayland waits on a token of its own.
+void TStartUp::TellLauncherOnceShown(QWidget &form) {
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (StartupId.isEmpty() || !x11)
+        return;
+    form.winId();
+    QWindow *window = form.windowHandle();
+    QObject::connect(
+        window, &QWindow::visibleChanged, window,
+        [connection = x11->connection(), window, message = "remove: ID=" + StartupId] {
+            TellLauncher(connection, xcb_window_t(window->winId()), message);
+        },
+        Qt::SingleShotConnection);
 }
 
 std::optional<int> TStartUp::Started(int argc, char **argv) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // Answers --help and --version on standard output, without a display: the status to end with,
 // or none where neither is asked.
 std::optional<int> AnswerHelpOrVersion(int argc, char **argv);
@@ -23,4 +25,8 @@ public:
     // Once Qt has taken its own options out of the command line: says what was refused, and
     // gives the status to end with where anything else is left, which the program does not take.
     std::optional<int> Started(int argc, char **argv);
+
+    // The launcher that started the program, with an id its busy cursor waits on, is told once
+    // the form is first shown.
+    void TellLauncherOnceShown(QWidget &form);
 };

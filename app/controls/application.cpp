@@ -33,10 +33,9 @@ void TellApplication() {
 // fontconfig would read a number such as "1.2" by a decimal comma halfway through. The thread
 // reads the global locale as it starts, and would again to go back to it: the application waits
 // until the thread is in its own, which it never leaves, so that neither Qt's setlocale() nor
-// GTK's comes in between. Where the launcher gave a startup id, Qt takes it out of the
-// environment as it connects to the display, under fontconfig's reading of the environment: the
-// application then waits for the faces. helgrind and DRD (scripts/race_check.py) report both
-// races on glibc 2.36 and Qt 6.4 (Debian 12) otherwise.
+// GTK's comes in between: helgrind and DRD (scripts/race_check.py) report those races on glibc
+// 2.36 and Qt 6.4 (Debian 12) otherwise. The environment it reads stays as it is meanwhile: the
+// start-up has taken the launcher's startup id out, which Qt would take out under it.
 void ReadFaces(locale_t c, bool awaited) {
     // Without a locale, a question only: the thread stays in the global one, then awaited.
     uselocale(c);
@@ -50,8 +49,7 @@ void ReadFaces(locale_t c, bool awaited) {
 std::jthread StartReadingFaces() {
     // glibc's own C locale, never freed: the thread ends in it.
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    std::jthread reading(ReadFaces, c,
-                         c == locale_t(nullptr) || qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID"));
+    std::jthread reading(ReadFaces, c, c == locale_t(nullptr));
     std::unique_lock lock(Told);
     Telling.wait(lock, [] { return MayGoOn; });
     return reading;

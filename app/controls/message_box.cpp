@@ -56,7 +56,7 @@ void DeliverWaitingInput() {
 // when it is delivered: a cell a new game has just emptied takes a click.
 class TMouseWaits : public QObject {
 public:
-    explicit TMouseWaits(QWindow *window) : QObject(window) { window->installEventFilter(this); }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *window, QEvent *event) override {
@@ -137,8 +137,10 @@ void ShowMessage(const QString &text, const QString &spoken) {
         label->setAccessibleName(spoken);
     FitTitle(*box);
     InMessageHandler = true;
-    if (owner && owner->windowHandle() && !owner->windowHandle()->findChild<TMouseWaits *>())
-        new TMouseWaits(owner->windowHandle());
+    // Installed again, a filter is not called twice.
+    static const QPointer<TMouseWaits> mouseWaits = new TMouseWaits(qApp);
+    if (owner && owner->windowHandle() && mouseWaits)
+        owner->windowHandle()->installEventFilter(mouseWaits);
     // A screen reader takes a new window's events before words said a moment earlier: it
     // would speak them after the box, or over it. Only its calls are answered meanwhile.
     if (QAccessible::isActive()) {

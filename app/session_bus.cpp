@@ -78,7 +78,7 @@ QByteArray UserBus() {
     if (runtime.isEmpty())
         return {};
     const QByteArray path = runtime + "/bus";
-    struct stat status {};
+    struct stat status = {};
     if (lstat(path.constData(), &status) != 0 || status.st_uid != getuid() ||
         !S_ISSOCK(status.st_mode))
         return {};

@@ -98,6 +98,9 @@ processes_in_root() {
 
 root_remove() {
     [ -n "$ROOT" ] || return 0
+    # Not cut short by a signal of its own: CI stops the other stages with one when a stage fails,
+    # maybe while this one is already on its way out.
+    trap '' INT TERM
     if [ -n "$ROOT_COMMAND" ]; then
         kill "$ROOT_COMMAND" 2>/dev/null || true
         wait "$ROOT_COMMAND" 2>/dev/null || true
@@ -119,6 +122,7 @@ root_remove() {
     if [ -n "$(processes_in_root)" ]; then
         echo "still running in $ROOT after 5 s of killing: left in place" >&2
         ROOT=
+        trap 'exit 130' INT TERM
         return
     fi
     # Keep what apt fetched for the next root; linked, so concurrent runs share no folder.
@@ -131,6 +135,7 @@ root_remove() {
         rm -rf --one-file-system "$ROOT"
     fi
     ROOT=
+    trap 'exit 130' INT TERM
 }
 
 # check_suite SUITE: one of the Debian releases the game is proven on, or the script stops.

@@ -24,6 +24,8 @@ case " ${DEB_BUILD_OPTIONS:-} " in
 *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=2" ;;
 esac
 ROOT_ENV=(LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS")
+# A build profile (nocheck) reaches apt-get build-dep and dpkg-buildpackage alike.
+[ -z "${DEB_BUILD_PROFILES:-}" ] || ROOT_ENV+=("DEB_BUILD_PROFILES=$DEB_BUILD_PROFILES")
 
 out=build-deb/$suite
 rm -rf "$out"

@@ -186,20 +186,17 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     Held.push_back({type, text, context.file, context.line, context.function, context.category});
 }
 
-xcb_atom_t Atom(xcb_connection_t *connection, const char *name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, false, std::uint16_t(std::strlen(name)), name);
+xcb_atom_t Atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t asked) {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        xcb_intern_atom_reply(connection, asked, nullptr), &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // A startup notification message, as launchers read them on the root window: 20 bytes a client
 // message, the first of them _NET_STARTUP_INFO_BEGIN, the text ended by its zero.
-void TellLauncher(xcb_connection_t *connection, xcb_window_t window, const QByteArray &message) {
+void TellLauncher(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t begin,
+                  xcb_atom_t more, const QByteArray &message) {
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t begin = Atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = Atom(connection, "_NET_STARTUP_INFO");
     if (!screen || begin == XCB_ATOM_NONE || more == XCB_ATOM_NONE)
         return;
     const QByteArray text = message + '\0';
@@ -285,12 +282,21 @@ void TStartUp::TellLauncherOnceShown(QWidget &form) {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (StartupId.isEmpty() || !x11)
         return;
+    xcb_connection_t *connection = x11->connection();
+    // Asked now, the atoms have come by the map: the first frame waits for no answer.
+    const auto ask = [connection](const char *name) {
+        return xcb_intern_atom(connection, false, std::uint16_t(std::strlen(name)), name);
+    };
+    const xcb_intern_atom_cookie_t begin = ask("_NET_STARTUP_INFO_BEGIN");
+    const xcb_intern_atom_cookie_t more = ask("_NET_STARTUP_INFO");
+    xcb_flush(connection);
     form.winId();
     QWindow *window = form.windowHandle();
     QObject::connect(
         window, &QWindow::visibleChanged, window,
-        [connection = x11->connection(), window, message = "remove: ID=" + StartupId] {
-            TellLauncher(connection, xcb_window_t(window->winId()), message);
+        [connection, window, begin, more, message = "remove: ID=" + StartupId] {
+            TellLauncher(connection, xcb_window_t(window->winId()), Atom(connection, begin),
+                         Atom(connection, more), message);
         },
         Qt::SingleShotConnection);
 }

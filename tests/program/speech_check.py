@@ -138,9 +138,9 @@ def find_groups(lines, groups, then, pauses, alert):
 
 def tables(language):
     """speech-dispatcher's tables of symbols for the language: its own and its territory's."""
-    return glob.glob(os.path.join(SYMBOLS, language.split("_")[0], "symbols.dic")) + glob.glob(
-        os.path.join(SYMBOLS, language, "symbols.dic")) if "_" in language else glob.glob(
-        os.path.join(SYMBOLS, language, "symbols.dic"))
+    folders = [language.split("_")[0], language] if "_" in language else [language]
+    return [table for folder in folders
+            for table in glob.glob(os.path.join(SYMBOLS, folder, "symbols.dic"))]
 
 
 def entries(language):

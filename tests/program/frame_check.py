@@ -96,10 +96,12 @@ def client_size_after_map(x, session, game):
         session.stop(process)
 
 
-def watched_screen(session, manager, *options):
-    """A connection to the session's new X server, managed by manager, that hears of every
-    window on the screen."""
-    session.x_server()
+def watched_screen(session, manager, *options, size=None, bus=False):
+    """A connection to the session's new X server, of size, managed by manager, that hears of
+    every window on the screen; with a session bus where bus is true."""
+    session.x_server(*([size] if size else []))
+    if bus:
+        session.session_bus()
     x = display.Display(session.env["DISPLAY"])
     session.window_manager(manager, *options)
     x.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)

@@ -16,13 +16,13 @@ import sys
 import time
 
 try:
-    from Xlib import X, Xatom, display
+    from Xlib import X, Xatom
 except ImportError:
     sys.exit("screens_check.py: python-xlib is missing: it comes with the Debian package "
              "python3-xlib (apt-get install python3-xlib)")
 
 from findings import Failed, Verdicts, main
-from frame_check import SETTLE, next_events
+from frame_check import SETTLE, next_events, watched_screen
 from harness import FIRST_SHOW_LOG, Session, first_show
 from scenario import TESTS
 
@@ -89,15 +89,9 @@ def check():
     for case in small_screens():
         (width, height), scale = case["screen"], case["scale"]
         with Session() as session:
-            session.x_server(size=f"{width}x{height}")
             # xfwm4 reads its settings from xfconfd, which the session bus starts.
-            session.session_bus()
-            x = display.Display(session.env["DISPLAY"])
-            root = x.screen().root
-            session.window_manager(manager)
-            root.change_attributes(event_mask=X.SubstructureNotifyMask)
-            x.sync()
-            rects = frames(x, root, session, game, scale)
+            x = watched_screen(session, manager, size=f"{width}x{height}", bus=True)
+            rects = frames(x, x.screen().root, session, game, scale)
             x.close()
             wanted = [number * scale for number in case["outer"]]
             got = rects[-1]

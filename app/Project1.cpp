@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
-#include "controls/application.h"
-#include "controls/language.h"
-#include "start_up.h"
+#include "application.h"
+#include "desktop/start_up.h"
+#include "languages/language.h"
 
 using namespace Qt::StringLiterals;
 

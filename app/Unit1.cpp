@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
-#include "controls/accessibility.h"
-#include "controls/int_to_str.h"
-#include "controls/message_box.h"
+#include "form_classes/int_to_str.h"
+#include "form_classes/message_box.h"
+#include "screen_reader/accessibility.h"
 
 #include <QApplication>
 #include <QShortcut>

@@ -2,10 +2,10 @@
 // The game's one window and the flow of a turn, from a click to the next position.
 #pragma once
 
-#include "controls/announcement.h"
-#include "controls/form.h"
-#include "controls/label.h"
+#include "form_classes/form.h"
+#include "form_classes/label.h"
 #include "game.h"
+#include "screen_reader/announcement.h"
 #include "ui_Unit1.h"
 
 #include <array>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
-#include "controls/accessibility.h"
-#include "controls/application.h"
-#include "controls/form.h"
-#include "controls/label.h"
-#include "controls/message_box.h"
-#include "controls/radio_group.h"
-#include "controls/standard.h"
+#include "application.h"
+#include "form_classes/form.h"
+#include "form_classes/label.h"
+#include "form_classes/message_box.h"
+#include "form_classes/radio_group.h"
+#include "form_classes/standard.h"
 #include "input.h"
+#include "screen_reader/accessibility.h"
 
 #include <QAccessible>
 #include <QLoggingCategory>

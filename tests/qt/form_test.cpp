@@ -2,7 +2,7 @@
 // What the form description gives the window beyond its layout: the cells' colours in every state
 // of the window and under every desktop's scheme, and room in the score frame for long runs.
 #include "Unit1.h"
-#include "controls/application.h"
+#include "application.h"
 #include "scenario.h"
 #include "window_driver.h"
 

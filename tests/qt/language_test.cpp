@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Which language a program speaks under each environment, against catalogues and locales of the
 // test's own.
-#include "controls/language.h"
+#include "languages/language.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>

@@ -4,9 +4,9 @@
 // control's room, no two controls overlap, all stand inside the window's margins, and the window
 // grew only as much as they need; with KN_WINDOW_GROWS set, it must have grown. Right to left,
 // the form is mirrored as a whole.
-#include "controls/application.h"
-#include "controls/language.h"
-#include "controls/message_box.h"
+#include "application.h"
+#include "form_classes/message_box.h"
+#include "languages/language.h"
 #include "scenario.h"
 #include "window_driver.h"
 

@@ -2,8 +2,8 @@
 // The window on a screen too small for its designed place, one of the scenario's small screens,
 // which KN_SMALL_SCREEN picks by its number: the offscreen platform is given that screen, at
 // that scale. The whole frame shows, and every control can be scrolled to and played.
-#include "controls/application.h"
-#include "controls/language.h"
+#include "application.h"
+#include "languages/language.h"
 #include "play.h"
 #include "scenario.h"
 #include "window_driver.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window as a person meets it: every input goes through the window system, as a real
 // click or key press would; the driver is in support/window_driver.h.
-#include "controls/application.h"
-#include "controls/language.h"
+#include "application.h"
+#include "languages/language.h"
 #include "play.h"
 #include "scenario.h"
 #include "window_driver.h"

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "accessibility.h"
+#include "screen_reader/accessibility.h"
 
-#include "announcement.h"
-#include "application.h"
-#include "form.h"
-#include "label.h"
-#include "message_box.h"
-#include "radio_group.h"
+#include "form_classes/application_title.h"
+#include "form_classes/form.h"
+#include "form_classes/label.h"
+#include "form_classes/message_box.h"
+#include "form_classes/radio_group.h"
+#include "screen_reader/announcement.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QLoggingCategory>
 #include <QRadioButton>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "label.h"
+#include "form_classes/label.h"
 
-#include "colour_scheme.h"
-#include "font_height.h"
-#include "form.h"
-#include "message_box.h"
+#include "desktop/colour_scheme.h"
+#include "form_classes/font_height.h"
+#include "form_classes/message_box.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,8 +19,9 @@ void TLabel::SetCaption(const QString &caption) {
     setText(caption);
     if (AutoSizing) {
         adjustSize();
-        if (auto *form = qobject_cast<TForm *>(window()))
-            form->FitTexts();
+        // The window places its controls anew, as it does for a layout's request.
+        QEvent request(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(window(), &request);
     }
     // Qt tells screen readers of a new text only for labels without a name of their own.
     if (changed && !accessibleName().isEmpty()) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frame_extents.h"
+#include "desktop/frame_extents.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "frame_extents.h"
-#include "room.h"
+#include "desktop/frame_extents.h"
+#include "form_classes/text_room.h"
 
 #include <QEvent>
 #include <QRect>
@@ -38,8 +38,9 @@ public:
     // the window is mapped at its outer size at once.
     void setVisible(bool visible) override;
 
-    // A caption has changed: the controls are placed anew, and the window grows by as much as
-    // they need more room. Before the first show, that show places them.
+    // A caption has changed (a layout request comes to the window): the controls are placed
+    // anew, and the window grows by as much as they need more room. Before the first show, that
+    // show places them.
     void FitTexts();
 
 signals:

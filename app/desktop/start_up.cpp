@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "start_up.h"
+#include "desktop/start_up.h"
 
-#include "controls/language.h"
+#include "desktop/session_bus.h"
 #include "identity.h"
-#include "session_bus.h"
+#include "languages/language.h"
 
 #include <QGuiApplication>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "colour_scheme.h"
+#include "desktop/colour_scheme.h"
 
 #include <QApplication>
 #include <QColor>

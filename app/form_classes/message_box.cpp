@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "message_box.h"
+#include "form_classes/message_box.h"
 
-#include "application.h"
-#include "form.h"
+#include "form_classes/application_title.h"
+#include "form_classes/form.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "announcement.h"
+#include "screen_reader/announcement.h"
 
 #include <QAccessible>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "radio_group.h"
+#include "form_classes/radio_group.h"
 
 #include <QRadioButton>
 #include <QVBoxLayout>

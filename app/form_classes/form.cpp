@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "form.h"
+#include "form_classes/form.h"
 
-#include "font_height.h"
-#include "input_focus.h"
-#include "standard.h"
+#include "desktop/input_focus.h"
+#include "form_classes/font_height.h"
+#include "form_classes/standard.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -268,6 +268,9 @@ bool TForm::event(QEvent *event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::LayoutDirectionChange && Arranged)
         ArrangeControls();
+    // A label that sizes itself to a new caption asks for its room.
+    if (event->type() == QEvent::LayoutRequest)
+        FitTexts();
     // A focus-in that came while a modal box stood over the window went to the box.
     if (event->type() == QEvent::WindowUnblocked)
         RenewInputFocus(*this);

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "desktop/faces.h"
+
 #include <QApplication>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
-#include <thread>
-
-// What a screen reader is told the program's windows are called.
-QString SpokenTitle();
 
 // The program: its title and its one main form.
 class TApplication {
@@ -34,7 +32,7 @@ public:
 
 private:
     // Started before the application connects to the display, and so declared before it.
-    std::jthread FacesRead;
+    TFacesReading FacesRead;
     QApplication App;
     std::unique_ptr<QWidget> MainForm;
 };

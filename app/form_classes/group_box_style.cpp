@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "group_box_style.h"
+#include "form_classes/group_box_style.h"
 
 #include <QPainter>
 #include <QStyleOption>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "input_focus.h"
+#include "desktop/input_focus.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "room.h"
+#include "form_classes/text_room.h"
 
-#include "group_box_style.h"
-#include "label.h"
+#include "form_classes/group_box_style.h"
+#include "form_classes/label.h"
 
 #include <QGroupBox>
 #include <QLayout>

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "application.h"
+
+#include "desktop/colour_scheme.h"
+#include "form_classes/application_title.h"
+#include "form_classes/group_box_style.h"
+#include "screen_reader/accessibility.h"
+
+#include <QAccessible>
+
+TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
+
+// Only what every program needs: a program's own icon and version come with the program itself,
+// taken up as the application object is created.
+void TApplication::Initialize() {
+    FacesRead.Wait();
+    QAccessible::installFactory(AccessibleControl);
+    QuietScreenReaderNotes();
+    // Group boxes as the classic desktop draws them, with their captions on the frame.
+    QApplication::setStyle(new TGroupBoxStyle);
+    FollowColourScheme();
+}
+
+void TApplication::SetTitle(const QString &title, const QString &spoken) {
+    SetApplicationTitle(title, spoken);
+}
+
+int TApplication::Run() {
+    MainForm->show();
+    return QApplication::exec();
+}

@@ -1,5 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The game's one window and the flow of a turn, from a click to the next position.
+//
+// The names are the classic form designer's, kept as the form was first drawn: each control is
+// found by one name in this file, in the form description beside it (Unit1.ui) and in the tests,
+// and the handlers keep the <Control><Event> names by which the form description binds them.
+//   Form1 (TForm1)         the window, "Крестики-нолики"
+//   Label1 … Label9        the nine cells, left to right and top to bottom; a click plays one
+//   Button1                «Новая игра»
+//   RadioGroup1            «Первый ход»: who moves first, the person or the computer
+//   GroupBox1              «Счет», the score, holding
+//   Label10, Label11, Label12  "Человек: ", "Компьютер: ", "Ничья: " and their counts
 #pragma once
 
 #include "form_classes/form.h"

@@ -1,14 +1,19 @@
 # SPDX-License-Identifier: MIT
 # The checks that need programs beyond the build packages and GoogleTest. Each has a cache
 # option KN_CHECK_<name>:
-#   AUTO (the default)  on when what it needs is found, otherwise off, with the reason printed
+#   AUTO (the default)  on when what it needs is found, otherwise off
 #   ON                  what it needs is required: a missing piece stops the configure
 #   OFF                 off
 # KN_CHECKS sets them all at once: ALL makes every check ON, as scripts/test.sh and CI have it;
 # NONE makes every one OFF, as the Debian package's build has it; EACH (the default) leaves each
 # to its own option. A check's tests go inside if(KN_CHECK_<name>_ON), or come from
-# kn_check_script(); kn_report_checks() prints which are on and which are off, and which faces
-# of kn_check_face() were found.
+# kn_check_script().
+# The configure ends with feature_summary() (the top CMakeLists.txt): each check is a feature
+# there, on or off and why, added by kn_report_checks() once the last one has looked; each
+# program, file or Python module a check looks for, and each face of kn_check_face(), a package
+# (kn_package()) under its Debian package, REQUIRED where a check that needs it is ON. So a
+# missing piece turns an AUTO check off, and stops the configure of an ON one once the summary
+# has named every package to install.
 
 set(KN_CHECKS EACH CACHE STRING "Every check at once: ALL required, NONE off, or EACH by its own")
 set_property(CACHE KN_CHECKS PROPERTY STRINGS EACH ALL NONE)
@@ -41,18 +46,29 @@ function(kn_check name summary)
     endif()
 endfunction()
 
-# kn_check_unmet(<name> <what is missing> <Debian package>): a required check stops the
-# configure; one on AUTO is turned off, and the report names what to install.
-function(kn_check_unmet name missing debian_package)
+# kn_check_needs(<name> <what> <Debian package> <found>): what a check looked for, for the
+# summary; without it the check is off.
+function(kn_check_needs name what debian_package found)
     get_property(mode GLOBAL PROPERTY KN_CHECK_${name}_MODE)
+    set(type OPTIONAL)
     if(mode STREQUAL "ON")
-        message(FATAL_ERROR "${missing} not found: it comes with the Debian package "
-            "${debian_package} (apt-get install ${debian_package}); the check KN_CHECK_${name} "
-            "needs it")
+        set(type REQUIRED)
     endif()
-    set_property(GLOBAL APPEND PROPERTY KN_CHECK_${name}_MISSING "${missing}")
-    set_property(GLOBAL APPEND PROPERTY KN_CHECK_${name}_PACKAGES ${debian_package})
-    set(KN_CHECK_${name}_ON FALSE CACHE INTERNAL "")
+    kn_package("${what}" ${debian_package} ${found} ${type})
+    set_property(GLOBAL APPEND PROPERTY "KN_NEEDED_BY_${what}" ${name})
+    if(NOT found)
+        set_property(GLOBAL APPEND PROPERTY KN_CHECK_${name}_PACKAGES ${debian_package})
+        set(KN_CHECK_${name}_ON FALSE CACHE INTERNAL "")
+    endif()
+endfunction()
+
+# kn_check_unmet(<name> <what is missing>... <Debian package>): a required check stops the
+# configure; one on AUTO is turned off, and the summary names what to install. What is missing
+# may come in pieces, to be joined.
+function(kn_check_unmet name)
+    list(POP_BACK ARGN debian_package)
+    string(JOIN "" missing ${ARGN})
+    kn_check_needs(${name} "${missing}" ${debian_package} FALSE)
 endfunction()
 
 # kn_check_program(<name> <variable> <program or list of names> <Debian package>)
@@ -62,9 +78,11 @@ function(kn_check_program name variable names debian_package)
         return()
     endif()
     find_program(${variable} NAMES ${names})
-    if(NOT ${variable})
-        list(JOIN names " or " names)
-        kn_check_unmet(${name} "${names}" ${debian_package})
+    list(JOIN names " or " what)
+    if(${variable})
+        kn_check_needs(${name} "${what}" ${debian_package} TRUE)
+    else()
+        kn_check_unmet(${name} "${what}" ${debian_package})
     endif()
 endfunction()
 
@@ -76,7 +94,9 @@ function(kn_check_file name variable file folders debian_package)
         return()
     endif()
     find_file(${variable} NAMES ${file} PATHS ${folders} NO_DEFAULT_PATH)
-    if(NOT ${variable})
+    if(${variable})
+        kn_check_needs(${name} ${file} ${debian_package} TRUE)
+    else()
         kn_check_unmet(${name} ${file} ${debian_package})
     endif()
 endfunction()
@@ -91,44 +111,42 @@ function(kn_check_python_module name module debian_package)
     execute_process(COMMAND /usr/bin/python3 -c "import ${module}" RESULT_VARIABLE failed
         OUTPUT_QUIET ERROR_QUIET)
     if(failed)
-        kn_check_unmet(${name} "Python module ${module} (for /usr/bin/python3)" ${debian_package})
+        kn_check_unmet(${name} "Python module ${module}" ${debian_package})
+    else()
+        kn_check_needs(${name} "Python module ${module}" ${debian_package} TRUE)
     endif()
 endfunction()
 
 # kn_check_face(<language> <family> <Debian package>): a face a language's texts are drawn in
-# that the build's faces lack, looked up through fontconfig. Where KN_CHECKS is ALL, a missing
-# one stops the configure, and KN_FACE_REQUIRED is true: the tests in that language fail, not
-# skip, should it be gone when they run. Otherwise they skip where it is missing, naming the
-# package, and the report says so.
+# that the build's faces lack, looked up through fontconfig. Where KN_CHECKS is ALL, it is
+# required, and KN_FACE_REQUIRED is true: the tests in that language fail, not skip, should it
+# be gone when they run. Otherwise they skip where it is missing, naming the package.
 set(KN_FACE_REQUIRED FALSE)
+set(kn_face_type OPTIONAL)
 if(kn_checks STREQUAL "ALL")
     set(KN_FACE_REQUIRED TRUE)
+    set(kn_face_type REQUIRED)
 endif()
 function(kn_check_face language family debian_package)
     find_program(KN_FC_LIST fc-list)
-    set(state "unknown, no fc-list to ask: the tests look for it themselves")
-    if(KN_FC_LIST)
-        execute_process(COMMAND ${KN_FC_LIST} ":family=${family}" family
-            OUTPUT_VARIABLE found ERROR_QUIET)
-        if(found)
-            set(state "found")
-        else()
-            set(state "missing: apt-get install ${debian_package}; the tests in ${language} skip")
-        endif()
+    if(NOT KN_FC_LIST)
+        kn_package(fc-list fontconfig FALSE ${kn_face_type}
+            "to find the faces of tests/locales.txt, which the tests otherwise look for themselves")
+        return()
     endif()
-    if(KN_FACE_REQUIRED AND NOT state STREQUAL "found")
-        if(NOT KN_FC_LIST)
-            message(FATAL_ERROR "fc-list not found: it comes with the Debian package fontconfig "
-                "(apt-get install fontconfig); KN_CHECKS=ALL needs it to find the faces of "
-                "tests/locales.txt")
-        endif()
-        message(FATAL_ERROR "${family}, the face ${language} is drawn in, not found: it comes "
-            "with the Debian package ${debian_package} (apt-get install ${debian_package}); the "
-            "tests in ${language} need it, and KN_CHECKS=ALL requires them")
+    kn_package(fc-list fontconfig TRUE ${kn_face_type} "to find the faces of tests/locales.txt")
+    execute_process(COMMAND ${KN_FC_LIST} ":family=${family}" family
+        OUTPUT_VARIABLE found ERROR_QUIET)
+    set(found_it FALSE)
+    if(found)
+        set(found_it TRUE)
     endif()
-    set_property(GLOBAL APPEND PROPERTY KN_FACES ${language})
-    set_property(GLOBAL PROPERTY KN_FACE_${language} "${family}")
-    set_property(GLOBAL PROPERTY KN_FACE_${language}_STATE "${state}")
+    set(without "skip")
+    if(KN_FACE_REQUIRED)
+        set(without "fail (KN_CHECKS=ALL)")
+    endif()
+    kn_package("${family}" ${debian_package} ${found_it} ${kn_face_type}
+        "the face of the tests in ${language}, which ${without} without it")
 endfunction()
 
 # kn_check_script(<check> <test> <script> <arguments>...): a test that runs a script of the
@@ -149,48 +167,43 @@ function(kn_check_script check test script)
     endif()
 endfunction()
 
+# kn_report_checks(): once the last check has looked, each is a feature of the summary, with why
+# it is off, and each thing looked for names the checks that need it.
 function(kn_report_checks)
+    get_property(packages GLOBAL PROPERTY KN_PACKAGES)
+    foreach(what IN LISTS packages)
+        get_property(checks GLOBAL PROPERTY "KN_NEEDED_BY_${what}")
+        if(checks)
+            list(REMOVE_DUPLICATES checks)
+            list(LENGTH checks count)
+            list(JOIN checks ", " checks)
+            if(count GREATER 1)
+                set_package_properties("${what}" PROPERTIES PURPOSE "for the checks ${checks}")
+            else()
+                set_package_properties("${what}" PROPERTIES PURPOSE "for the check ${checks}")
+            endif()
+        endif()
+    endforeach()
     get_property(checks GLOBAL PROPERTY KN_CHECKS)
-    message(STATUS "Checks beyond the build and GoogleTest "
-        "(KN_CHECK_<name>=AUTO|ON|OFF, or KN_CHECKS=ALL|NONE for all):")
     foreach(name IN LISTS checks)
         get_property(summary GLOBAL PROPERTY KN_CHECK_${name}_SUMMARY)
         get_property(mode GLOBAL PROPERTY KN_CHECK_${name}_MODE)
-        get_property(missing GLOBAL PROPERTY KN_CHECK_${name}_MISSING)
         get_property(packages GLOBAL PROPERTY KN_CHECK_${name}_PACKAGES)
-        if(mode STREQUAL "OFF")
-            set(state "off")
-            set(why "KN_CHECK_${name} is OFF")
-            if(kn_checks STREQUAL "NONE")
-                set(why "KN_CHECKS is NONE")
-            endif()
-        elseif(missing)
-            set(state "off")
-            list(JOIN missing ", " missing)
+        set(option "KN_CHECK_${name}=${mode}")
+        if(NOT kn_checks STREQUAL "EACH")
+            set(option "KN_CHECKS=${kn_checks}")
+        endif()
+        if(packages)
             list(REMOVE_DUPLICATES packages)
             list(JOIN packages " " packages)
-            set(why "missing ${missing}: apt-get install ${packages}")
-        elseif(mode STREQUAL "ON")
-            set(state "on, required")
-        else()
-            set(state "on, found")
+            if(mode STREQUAL "ON")
+                string(APPEND summary " [${option}: required, install ${packages}]")
+            else()
+                string(APPEND summary " [${option}: install ${packages}]")
+            endif()
+        elseif(NOT mode STREQUAL "AUTO")
+            string(APPEND summary " [${option}]")
         endif()
-        string(SUBSTRING "${state}              " 0 14 state)
-        string(SUBSTRING "${name}              " 0 14 label)
-        message(STATUS "  ${state}${label}${summary}")
-        if(state MATCHES "^off")
-            message(STATUS "                ${why}")
-        endif()
-    endforeach()
-    get_property(languages GLOBAL PROPERTY KN_FACES)
-    if(languages)
-        message(STATUS "Faces beyond the build's, of the languages of tests/locales.txt "
-            "(required with KN_CHECKS=ALL):")
-    endif()
-    foreach(language IN LISTS languages)
-        get_property(family GLOBAL PROPERTY KN_FACE_${language})
-        get_property(state GLOBAL PROPERTY KN_FACE_${language}_STATE)
-        string(SUBSTRING "${language}              " 0 14 label)
-        message(STATUS "  ${label}${family}: ${state}")
+        add_feature_info(${name} KN_CHECK_${name}_ON "${summary}")
     endforeach()
 endfunction()

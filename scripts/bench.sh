@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKN_BUILD_BENCHMARKS=ON \
-    -DKN_BUILD_APP=ON
-cmake --build build-bench --parallel "$(nproc)"
+# In build-bench/.
+cmake --preset bench
+cmake --build --preset bench --parallel "$(nproc)"
 echo "==> The rules"
 build-bench/bench/game_bench
 # Exec to the first frame drawn, in each language of tests/locales.txt, each in its real locale:

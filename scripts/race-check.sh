@@ -8,6 +8,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${RACE_PACKAGES[@]}"
-cmake -S . -B build >/dev/null
-cmake --build build --parallel "$(nproc)" --target krestiki-noliki >/dev/null
+cmake --preset game >/dev/null
+cmake --build --preset game --parallel "$(nproc)" >/dev/null
 /usr/bin/python3 scripts/race_check.py "$@" build/app/krestiki-noliki

@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
-cmake -S . -B build >/dev/null
-cmake --build build --parallel "$(nproc)" --target krestiki-noliki >/dev/null
+cmake --preset game >/dev/null
+cmake --build --preset game --parallel "$(nproc)" >/dev/null
 
 scale=${SCALE:-1}
 language=${1:-ru}

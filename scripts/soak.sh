@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 bash scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DKN_BUILD_BENCHMARKS=ON \
-    -DKN_BUILD_APP=ON
-cmake --build build-bench --parallel "$(nproc)" --target krestiki-noliki
+# The release build of the benchmarks, in build-bench/.
+cmake --preset bench
+cmake --build --preset bench --parallel "$(nproc)" --target krestiki-noliki
 bench/soak.py --games "${1:-3000}" --every 250 build-bench/app/krestiki-noliki

@@ -120,7 +120,7 @@ function(kn_check_face language family debian_package)
         if(NOT KN_FC_LIST)
             message(FATAL_ERROR "fc-list not found: it comes with the Debian package fontconfig "
                 "(apt-get install fontconfig); KN_CHECKS=ALL needs it to find the faces of "
-                "tests/locales.txt")
+                "app/languages/languages.txt")
         endif()
         message(FATAL_ERROR "${family}, the face ${language} is drawn in, not found: it comes "
             "with the Debian package ${debian_package} (apt-get install ${debian_package}); the "
@@ -184,8 +184,8 @@ function(kn_report_checks)
     endforeach()
     get_property(languages GLOBAL PROPERTY KN_FACES)
     if(languages)
-        message(STATUS "Faces beyond the build's, of the languages of tests/locales.txt "
-            "(required with KN_CHECKS=ALL):")
+        message(STATUS "Faces beyond the build's, of the languages of "
+            "app/languages/languages.txt (required with KN_CHECKS=ALL):")
     endif()
     foreach(language IN LISTS languages)
         get_property(family GLOBAL PROPERTY KN_FACE_${language})

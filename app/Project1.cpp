@@ -2,6 +2,7 @@
 #include "Unit1.h"
 #include "application.h"
 #include "desktop/start_up.h"
+#include "identity.h"
 #include "languages/language.h"
 
 using namespace Qt::StringLiterals;
@@ -14,8 +15,8 @@ int main(int argc, char **argv) {
     if (const std::optional<int> refused = StartUp.Started(argc, argv))
         return *refused;
     Application.Initialize();
-    // English where the player reads no language the game speaks: more read it than Russian.
-    InstallLanguage(u"krestiki-noliki"_s, u"ru"_s, u"en"_s);
+    InstallLanguage(u"krestiki-noliki"_s, QString::fromLatin1(Identity::SourceLanguage),
+                    QString::fromLatin1(Identity::FallbackLanguage));
     Application.SetTitle(QCoreApplication::translate("Project1", "Крестики-нолики"),
                          //: the game's name as a screen reader says it: without a hyphen or
                          //: another sign that a reader would name as a word

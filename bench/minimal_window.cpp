@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for the game's start-up: a plain Qt Widgets window with the same fifteen
-// controls, built in code, with nothing else. Its nine texts are given in the form's order, in
-// the language measured: title, button, first move, its two items, score, the score lines.
+// controls, built in code, with nothing else, each at its place in the form (form_places.h). Its
+// nine texts are given in the form's order, in the language measured: title, button, first move,
+// its two items, score, the score lines.
+#include "form_places.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,22 +26,22 @@ int main(int argc, char **argv) {
         texts << QString::fromLocal8Bit(argv[k]);
     QWidget window;
     window.setWindowTitle(texts[0]);
-    window.resize(411, 299);
-    for (int k = 0; k < 9; ++k) {
-        auto *cell = new QLabel(&window);
-        cell->setGeometry(32 + 64 * (k % 3), 24 + 64 * (k / 3), 49, 49);
-    }
-    auto *button = new QPushButton(texts[1], &window);
-    button->setGeometry(56, 216, 129, 33);
+    using namespace FormPlaces;
+    window.resize(Form1.size());
+    for (const QRect &place :
+         {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9})
+        (new QLabel(&window))->setGeometry(place);
+    (new QPushButton(texts[1], &window))->setGeometry(Button1);
     auto *radios = new QGroupBox(texts[2], &window);
-    radios->setGeometry(224, 24, 145, 81);
-    (new QRadioButton(texts[3], radios))->setGeometry(8, 15, 129, 30);
-    (new QRadioButton(texts[4], radios))->setGeometry(8, 45, 129, 30);
+    radios->setGeometry(RadioGroup1);
+    // The radio group places its items itself: two rows inside its frame.
+    (new QRadioButton(texts[3], radios))->setGeometry(8, 15, RadioGroup1.width() - 16, 30);
+    (new QRadioButton(texts[4], radios))->setGeometry(8, 45, RadioGroup1.width() - 16, 30);
     auto *score = new QGroupBox(texts[5], &window);
-    score->setGeometry(224, 120, 145, 81);
-    (new QLabel(texts[6], score))->move(8, 21);
-    (new QLabel(texts[7], score))->move(8, 37);
-    (new QLabel(texts[8], score))->move(8, 53);
+    score->setGeometry(GroupBox1);
+    (new QLabel(texts[6], score))->move(Label10.topLeft());
+    (new QLabel(texts[7], score))->move(Label11.topLeft());
+    (new QLabel(texts[8], score))->move(Label12.topLeft());
     window.show();
     return app.exec();
 }

@@ -131,10 +131,10 @@ function(kn_check_face language family debian_package)
     find_program(KN_FC_LIST fc-list)
     if(NOT KN_FC_LIST)
         kn_package(fc-list fontconfig FALSE ${kn_face_type}
-            "to find the faces of tests/locales.txt, which the tests otherwise look for themselves")
+            "to find the faces of app/languages/languages.txt, which the tests otherwise look for themselves")
         return()
     endif()
-    kn_package(fc-list fontconfig TRUE ${kn_face_type} "to find the faces of tests/locales.txt")
+    kn_package(fc-list fontconfig TRUE ${kn_face_type} "to find the faces of app/languages/languages.txt")
     execute_process(COMMAND ${KN_FC_LIST} ":family=${family}" family
         OUTPUT_VARIABLE found ERROR_QUIET)
     set(found_it FALSE)

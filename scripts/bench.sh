@@ -10,7 +10,8 @@ cmake --preset bench
 cmake --build --preset bench --parallel "$(nproc)"
 echo "==> The rules"
 build-bench/bench/game_bench
-# Exec to the first frame drawn, in each language of tests/locales.txt, each in its real locale:
+# Exec to the first frame drawn, in each language of app/languages/languages.txt, each in its
+# real locale:
 # Russian, the game's own, and English, the fallback, with no window manager and under two real
 # ones; the others, each with its catalogue and its faces, with none.
 while read -r language _ <&3; do
@@ -19,4 +20,4 @@ while read -r language _ <&3; do
     echo "==> Start-up of the window in $language, against a minimal Qt window with the same controls"
     bench/startup.py --wm "$wms" --language "$language" \
         build-bench/app/krestiki-noliki build-bench/bench/minimal_window
-done 3< <(grep -v "^#" tests/locales.txt)
+done 3< <(grep -v "^#" app/languages/languages.txt)

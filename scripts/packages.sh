@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2034 # the scripts that source this use the lists
 # The Debian packages each task needs; sourced by the other scripts.
-# The faces of the languages the form's faces lack, as tests/locales.txt names them.
+# The faces of the languages the form's faces lack, as app/languages/languages.txt names them.
 mapfile -t FACE_PACKAGES < <(awk '!/^#/ && NF > 2 { print $3 }' \
-    "$(dirname "${BASH_SOURCE[0]}")/../tests/locales.txt" | sort -u)
+    "$(dirname "${BASH_SOURCE[0]}")/../app/languages/languages.txt" | sort -u)
 # locales: the sources of the locales that the Qt tests and the checks run in.
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libxcb1-dev
     libfontconfig-dev fonts-liberation fonts-freefont-ttf qt6-l10n-tools

@@ -36,7 +36,8 @@ const QString Program = u"krestiki-noliki"_s;
 // looked up in the catalogue itself.
 QString Text(const char *source) {
     static const std::unique_ptr<QTranslator> catalogue =
-        ProgramCatalogue(Program, u"ru"_s, u"en"_s);
+        ProgramCatalogue(Program, QString::fromLatin1(Identity::SourceLanguage),
+                         QString::fromLatin1(Identity::FallbackLanguage));
     const QString translated = catalogue ? catalogue->translate("StartUp", source) : QString();
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }

@@ -6,12 +6,16 @@
 
 #include <QGroupBox>
 #include <QLayout>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QStyle>
 
 #include <algorithm>
 
 namespace {
+
+// What grew for its text, and by how much: QT_LOGGING_RULES="krestiki-noliki.text-room.debug=true".
+Q_LOGGING_CATEGORY(TextRoom, "krestiki-noliki.text-room", QtWarningMsg)
 
 QList<QWidget *> Controls(const QWidget &container) {
     return container.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -152,6 +156,12 @@ void TRoom::Apply(QWidget &container, const Places &places) const {
         if (!places.contains(control))
             continue;
         QRect place = places[control];
+        const QRect designed = Designs.value(control);
+        if (place.size() != designed.size() && place.size() != control->size()) {
+            qCDebug(TextRoom).noquote()
+                << control->objectName() << "grew by" << place.width() - designed.width() << "x"
+                << place.height() - designed.height() << "to" << place.size();
+        }
         if (container.layoutDirection() == Qt::RightToLeft)
             place.moveLeft(container.width() - place.left() - place.width());
         control->setGeometry(place);

@@ -6,12 +6,21 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLoggingCategory>
 
 #include <locale.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Which language was chosen, and why: QT_LOGGING_RULES="krestiki-noliki.language.debug=true".
+Q_LOGGING_CATEGORY(Language, "krestiki-noliki.language", QtWarningMsg)
+
+QString Chosen(const QString &language, const char *why, const QByteArray &from = {}) {
+    qCDebug(Language).noquote() << language << "chosen:" << why << from;
+    return language;
+}
 
 // The locales under which glibc ignores LANGUAGE, and the entries of LANGUAGE that end its
 // search: C and POSIX alone. C.UTF-8 states a codeset, and LANGUAGE counts under it.
@@ -94,25 +103,27 @@ QString ChooseLanguage(const TLocaleEnvironment &environment,
             messages = next;
     }
     if (PlainC(messages))
-        return source;
+        return Chosen(source, "the locale is C", messages);
     if (localeAvailable(messages)) {
         for (const QByteArray &name : environment.Language.split(':')) {
             if (name.isEmpty())
                 continue;
             // glibc's search ends at a C or POSIX entry, in the untranslated texts.
             if (PlainC(name))
-                return source;
+                return Chosen(source, "LANGUAGE ends its search at", name);
             if (const QString found = SpokenFor(LocaleOf(name), spoken); !found.isEmpty())
-                return found;
+                return Chosen(found, "LANGUAGE names", name);
         }
     }
     // Under C.UTF-8 nothing found is the untranslated texts, as in glibc: no language was asked
     // for that the game lacks.
     if (StatesNoLanguage(messages))
-        return source;
+        return Chosen(source, "the locale names no language", messages);
     if (const QString found = SpokenFor(LocaleOf(messages), spoken); !found.isEmpty())
-        return found;
-    return spoken.contains(fallback) ? fallback : source;
+        return Chosen(found, "the locale's own language", messages);
+    if (spoken.contains(fallback))
+        return Chosen(fallback, "the fallback: no catalogue speaks the locale", messages);
+    return Chosen(source, "no catalogue speaks the locale, nor the fallback", messages);
 }
 
 std::unique_ptr<QTranslator> ProgramCatalogue(const QString &catalogue, const QString &source,

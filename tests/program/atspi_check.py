@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Plays the game through AT-SPI, as a screen reader's user would.
 
-Usage: atspi_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or another of tests/locales.txt.
+Usage: atspi_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or another of
+app/languages/languages.txt.
 Starts the game under Xvfb with a session bus and the AT-SPI bus.
 Finds its nine cells by name, checks their states and actions, presses the new-game button and
 then the first cell of the scenario's won game, and sees the person's mark and the computer's

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The launcher entry and the AppStream metainfo speak every language the game has a catalogue
-for: the name the launcher shows is the window's title in that language, and the entry's
+"""The launcher entry and the AppStream metainfo speak the languages of the game's list, and
+only those: the name the launcher shows is the window's title in that language, and the entry's
 generic name, comment and keywords, the metainfo's name, summary and description are there too;
 the metainfo lists the language. The entry's untranslated texts are those of the language the
 game falls back to where it speaks none of the desktop's, so that a menu in such a language
 (nl_NL, zh_TW, C) names the game as the window does; the source language is listed as any other.
 
-Usage: desktop_languages_check.py DESKTOP_ENTRY METAINFO FALLBACK CATALOGUE...
+Usage: desktop_languages_check.py DESKTOP_ENTRY METAINFO LANGUAGES SOURCE FALLBACK CATALOGUE...
+LANGUAGES the game's list of languages (app/languages/languages.txt), SOURCE the language its
+texts are written in, which has no catalogue.
 """
 import re
 import sys
@@ -39,7 +41,13 @@ def catalogue_codes(catalogues):
             for catalogue in catalogues}
 
 
-def main(desktop, metainfo, fallback, *catalogues):
+def listed_languages(path):
+    with open(path, encoding="utf-8") as file:
+        return [line.split()[0] for line in file if line.strip() and not line.startswith("#")]
+
+
+def main(desktop, metainfo, languages, source_language, fallback, *catalogues):
+    languages = listed_languages(languages)
     entry, group = {}, None
     with open(desktop, encoding="utf-8") as file:
         for line in file:
@@ -57,6 +65,17 @@ def main(desktop, metainfo, fallback, *catalogues):
         code, title, source, source_title = language_of(catalogue)
         titles[code] = title
         titles[source] = source_title
+    if set(titles) != set(languages) or source_language not in titles:
+        faults.append(f"the catalogues' languages {sorted(titles)} are not the list's "
+                      f"{sorted(languages)}, with {source_language} as the source")
+    translated = {key[key.index("[") + 1:-1] for key in entry if key.startswith("Name[")}
+    translated -= set(BY_LANGUAGE_ALONE)
+    if translated != set(languages):
+        faults.append(f"the launcher entry's names are in {sorted(translated)}, the game "
+                      f"speaks {sorted(languages)}")
+    if listed != set(languages):
+        faults.append(f"the metainfo's languages are {sorted(listed)}, the game speaks "
+                      f"{sorted(languages)}")
     for code, title in titles.items():
         if entry.get(f"Name[{code}]") != title:
             faults.append(f"{code}: the launcher's Name[{code}] is {entry.get(f'Name[{code}]')!r}, "

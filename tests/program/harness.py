@@ -96,8 +96,9 @@ def first_show(session, name):
 
 def test_locales():
     """Each language the tests speak, by its code, and the locale a player of it has, from
-    tests/locales.txt: {"ru": "ru_RU.UTF-8", ...}."""
-    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "locales.txt"),
+    app/languages/languages.txt: {"ru": "ru_RU.UTF-8", ...}."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "app",
+                           "languages", "languages.txt"),
               encoding="utf-8") as listed:
         lines = [line.split() for line in listed if line.strip() and not line.startswith("#")]
     return {language: locale + ".UTF-8" for language, locale, *_faces in lines}
@@ -122,8 +123,8 @@ def locale_folder(folder, locale):
 class Session:
     def __init__(self, home=False, language="ru"):
         """language: the language the programs of the session speak, by its code in
-        tests/locales.txt, the game's own unless named: they run in its real locale, whatever
-        the caller's."""
+        app/languages/languages.txt, the game's own unless named: they run in its real locale,
+        whatever the caller's."""
         self.folder = tempfile.mkdtemp(prefix="krestiki-noliki-")
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("QT_", "WAYLAND_", "DBUS_", "AT_SPI_", "LC_"))

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Plays a game with the keys while Orca runs, and reads in Orca's log what it said to the player.
 
-Usage: orca_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or another of tests/locales.txt, the game's and Orca's.
+Usage: orca_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or another of app/languages/languages.txt, the game's and Orca's.
 Starts a virtual X server, a session bus, the AT-SPI bus, a window manager, Orca (through
 orca_driver.py) and the game; presses Enter on the new-game button, plays the
 scenario's won game with the digit keys, closes the box with Enter, walks the tab order, and

@@ -1,10 +1,14 @@
 # SPDX-License-Identifier: MIT
 """The tests' scenario, tests/scenario.json, with the games it picks from tests/games/: what the
-window shows and says, where its controls are, and the games to play with it."""
+window shows and says, where its controls are, and the games to play with it. The texts of a
+language other than Russian are the scenario's Russian ones as the game's catalogue of it,
+app/languages/translations/, translates them."""
 import json
 import os
+import xml.etree.ElementTree as ElementTree
 
 TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CATALOGUES = os.path.join(os.path.dirname(TESTS), "app", "languages", "translations")
 RESULTS = {"HumanWon": "won", "ComputerWon": "lost", "Draw": "draw"}
 
 
@@ -59,23 +63,61 @@ def pick(rule):
     raise LookupError(f"no recorded game is {rule}")
 
 
+def read_catalogue(language):
+    """The translation of each text of a catalogue, by its context and its Russian source."""
+    path = os.path.join(CATALOGUES, f"krestiki-noliki_{language}.ts")
+    if not os.path.isfile(path):
+        raise LookupError(f"the game has no catalogue of {language}: {path}")
+    texts = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") is None and translation.text:
+                texts[context.findtext("name"), message.findtext("source")] = translation.text
+    return texts
+
+
 class Scenario:
     def __init__(self, language="ru"):
         """The texts of one of the languages the game speaks, ru unless named."""
         with open(os.path.join(TESTS, "scenario.json"), encoding="utf-8") as file:
             data = json.load(file)
         self.language = language
-        self.window = data["languages"][language]["window"]
-        self.right_to_left = data["languages"][language].get("direction") == "right to left"
-        self.speech = data["languages"][language]["screen reader"]
-        self.synthesiser = data["languages"][language]["synthesiser"]
+        texts = data["languages"]
+        own = texts[language]
+        catalogue = {} if language == "ru" else read_catalogue(language)
+        untranslated = texts["not in the catalogues"]
+
+        def translated(value, context="TForm1"):
+            if isinstance(value, dict):
+                return {key: translated(text, context) for key, text in value.items()}
+            if isinstance(value, list):
+                return [translated(text, context) for text in value]
+            if language == "ru":
+                return value
+            if (context, value) not in catalogue:
+                raise LookupError(f"the catalogue of {language} does not translate {value!r}")
+            return catalogue[context, value]
+
+        self.translated = translated
+        self.window = {key: value if key in untranslated else translated(value)
+                       for key, value in texts["ru"]["window"].items() if key != "cell"}
+        self.window["message button"] = own["Qt"]["message button"]
+        self.cell_pattern = texts["ru"]["window"]["cell"]
+        self.right_to_left = own.get("direction") == "right to left"
+        # The game's name, as a reader hears it, is the program's text; the others the form's.
+        self.speech = {key: translated(value, "Project1" if key == "title" else "TForm1")
+                       for key, value in texts["ru"]["screen reader"].items()}
+        self.speech.update(own.get("screen reader", {}))
+        # What reaches a synthesiser is what the screen reader is told, word for word.
+        self.synthesiser = self.speech
         self.layout = data["layout"]
         self.tab_stops = data["tab order"]["stops"]
         self.contrast = data["contrast"]
         self.games = {name: pick(rule) for name, rule in data["games"].items()}
         self.title = self.window["title"]
         # What a screen reader hears them as, where that is not the text shown.
-        self.heard_title = self.speech.get("title", self.title)
+        self.heard_title = self.speech["title"]
         self.new_game = self.speech.get("new game", self.window["new game"].replace("&", ""))
         self.items = self.window["first move items"]
 
@@ -83,7 +125,8 @@ class Scenario:
         """What a screen reader is told of a cell that shows mark, X or 0, or none; with mark
         "", what each cell's name starts with."""
         word = self.speech["cell marks"].get(mark, mark)
-        return fill(self.window["cell"], cell, self.window["empty cell"] if mark is None else word)
+        return fill(self.window["cell and mark"], self.translated(fill(self.cell_pattern, cell)),
+                    self.window["empty cell"] if mark is None else word)
 
     def score(self, person=0, computer=0, draws=0):
         return [fill(line, count)

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QTranslator>
 
 #include <stdexcept>
 
@@ -51,6 +52,48 @@ RecordedGame Pick(const QJsonObject &rule) {
     throw std::runtime_error("no recorded game matches a rule of tests/scenario.json");
 }
 
+// The scenario's Russian texts as the game's built catalogue of the language translates them.
+class Catalogue {
+public:
+    explicit Catalogue(const QString &language) : Language(language) {
+        if (Language != u"ru"_s &&
+            !Translator.load(u"krestiki-noliki_"_s + Language, QStringLiteral(KN_CATALOGUES_DIR)))
+            throw std::runtime_error("the game has no catalogue of KN_SCENARIO_LANGUAGE");
+    }
+
+    QJsonValue Translated(const QJsonValue &value, const char *context) const {
+        if (value.isObject()) {
+            QJsonObject texts;
+            const QJsonObject object = value.toObject();
+            for (auto text = object.begin(); text != object.end(); ++text)
+                texts.insert(text.key(), Translated(text.value(), context));
+            return texts;
+        }
+        if (value.isArray()) {
+            QJsonArray texts;
+            for (const QJsonValue text : value.toArray())
+                texts.append(Translated(text, context));
+            return texts;
+        }
+        return Translated(value.toString(), context);
+    }
+
+    QString Translated(const QString &source, const char *context = "TForm1") const {
+        if (Language == u"ru"_s)
+            return source;
+        const QString text = Translator.translate(context, source.toUtf8().constData());
+        if (text.isEmpty()) {
+            throw std::runtime_error("the catalogue of KN_SCENARIO_LANGUAGE does not translate " +
+                                     source.toStdString());
+        }
+        return text;
+    }
+
+private:
+    QString Language;
+    QTranslator Translator;
+};
+
 } // namespace
 
 QList<int> RecordedGame::Clicks() const {
@@ -84,12 +127,34 @@ const Scenario &Scenario::Get() {
 Scenario::Scenario() {
     const QJsonObject fixture = ReadFixture();
     Language = qEnvironmentVariable("KN_SCENARIO_LANGUAGE", u"ru"_s);
-    const QJsonObject texts = fixture[u"languages"][Language].toObject();
-    if (texts.isEmpty())
+    const QJsonObject languages = fixture[u"languages"].toObject();
+    const QJsonObject own = languages[Language].toObject();
+    if (own.isEmpty())
         throw std::runtime_error("tests/scenario.json has no texts in KN_SCENARIO_LANGUAGE");
-    Window = texts[u"window"].toObject();
-    Speech = texts[u"screen reader"].toObject();
-    QtWords = texts[u"Qt"].toObject();
+    const Catalogue catalogue(Language);
+    const QJsonArray untranslated = languages[u"not in the catalogues"].toArray();
+    const QJsonObject russian = languages[u"ru"].toObject();
+    const QJsonObject window = russian[u"window"].toObject();
+    for (auto text = window.begin(); text != window.end(); ++text) {
+        if (text.key() == u"cell"_s)
+            continue; // a name for each cell, below
+        Window.insert(text.key(), untranslated.contains(QJsonValue(text.key()))
+                                      ? text.value()
+                                      : catalogue.Translated(text.value(), "TForm1"));
+    }
+    for (int cell = 1; cell <= 9; ++cell)
+        CellNames << catalogue.Translated(window[u"cell"].toString().arg(cell));
+    // The game's name, as a reader hears it, is the program's text; the others the form's.
+    const QJsonObject speech = russian[u"screen reader"].toObject();
+    for (auto text = speech.begin(); text != speech.end(); ++text) {
+        Speech.insert(
+            text.key(),
+            catalogue.Translated(text.value(), text.key() == u"title"_s ? "Project1" : "TForm1"));
+    }
+    const QJsonObject heard = own[u"screen reader"].toObject();
+    for (auto text = heard.begin(); text != heard.end(); ++text)
+        Speech.insert(text.key(), text.value());
+    QtWords = own[u"Qt"].toObject();
     Layout = fixture[u"layout"].toObject();
     TabOrder = fixture[u"tab order"].toObject();
     Contrasts = fixture[u"contrast"].toObject();
@@ -141,8 +206,9 @@ QString Scenario::Mark(QChar shown) const {
 }
 
 QString Scenario::CellName(int cell, const QString &mark) const {
-    return Text(u"cell").arg(cell).arg(mark.isEmpty() ? Text(u"empty cell")
-                                                      : Speech[u"cell marks"][mark].toString());
+    return Text(u"cell and mark")
+        .arg(CellNames.at(cell - 1),
+             mark.isEmpty() ? Text(u"empty cell") : Speech[u"cell marks"][mark].toString());
 }
 
 QString Scenario::Message(const QString &result) const {

@@ -2,7 +2,8 @@
 // The tests' scenario, tests/scenario.json, with the games it picks from tests/games/: what the
 // window shows and says, where its controls are, and the games to play in it. It reads the
 // fixture as tests/program/scenario.py does for the checks of the real program, in the language
-// KN_SCENARIO_LANGUAGE names, ru unless set.
+// KN_SCENARIO_LANGUAGE names, ru unless set: the scenario's Russian texts as the game's built
+// catalogue of that language translates them.
 #pragma once
 
 #include <QColor>
@@ -50,8 +51,8 @@ public:
     QString Mark(QChar shown) const;                            // the caption for "X", "0" or "."
     QString CellName(int cell, const QString &mark = {}) const; // empty: the empty cell's
     QString Message(const QString &result) const;
-    QString MessageButton() const { return Text(u"message button"); }
-    QString PressAction() const { return QtWords[u"press action"].toString(); } // Qt's own word
+    QString MessageButton() const { return QtWords[u"message button"].toString(); } // Qt's own
+    QString PressAction() const { return QtWords[u"press action"].toString(); }     // Qt's own word
     QRect CellRect(int cell) const;
     QRect ControlRect(const QString &control) const;
     // Whether the form's places were drawn for the texts of this language: they then hold
@@ -84,5 +85,6 @@ private:
     QString Text(QStringView key) const;
 
     QString Language;
+    QStringList CellNames; // each cell's name, as the window gives it to a screen reader
     QJsonObject Window, Layout, Speech, TabOrder, QtWords, Contrasts, Screens;
 };

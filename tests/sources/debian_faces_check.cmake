@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: MIT
+# The Debian package's build has the faces of every language that the form's faces cannot draw,
+# as the game's list of languages names them, so that the window tests run in each of them. In
+# CMake, which every build has: the package's build has no Python.
+# Usage: cmake -DLANGUAGES=app/languages/languages.txt -DCONTROL=debian/control -P THIS
+file(STRINGS ${LANGUAGES} lines REGEX "^[^#]")
+set(faces "")
+foreach(line IN LISTS lines)
+    if(line MATCHES "^[^ ]+ +[^ ]+ +([^ ]+) ")
+        list(APPEND faces ${CMAKE_MATCH_1})
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES faces)
+file(READ ${CONTROL} control)
+if(NOT control MATCHES "\nBuild-Depends:([^\n]*(\n[ \t][^\n]*)*)")
+    message(FATAL_ERROR "${CONTROL} has no Build-Depends")
+endif()
+string(REGEX REPLACE "\n[ \t]*#[^\n]*" "" build_depends "${CMAKE_MATCH_1}")
+string(REGEX REPLACE "[ \t\n]" "" build_depends "${build_depends}")
+string(REPLACE "," ";" build_depends "${build_depends}")
+set(missing "")
+foreach(face IN LISTS faces)
+    set(found FALSE)
+    foreach(entry IN LISTS build_depends)
+        if(entry MATCHES "^${face}([<(\\[]|$)")
+            set(found TRUE)
+        endif()
+    endforeach()
+    if(NOT found)
+        list(APPEND missing ${face})
+    endif()
+endforeach()
+if(missing)
+    message(FATAL_ERROR "debian/control: Build-Depends lacks ${missing}, the faces of a "
+        "language of ${LANGUAGES}")
+endif()
+message(STATUS "debian/control builds with the faces of the languages listed: ${faces}")

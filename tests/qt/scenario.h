@@ -59,8 +59,8 @@ public:
     // exactly, elsewhere controls may grow.
     bool FormDrawnForLanguage() const;
     // Where the face this language is drawn in, if not the form's (KN_FACE, from
-    // tests/locales.txt, whose Debian package KN_FACE_PACKAGE names), is not installed: why the
-    // window cannot be seen here as its players see it. Empty where it is.
+    // app/languages/languages.txt, whose Debian package KN_FACE_PACKAGE names), is not installed:
+    // why the window cannot be seen here as its players see it. Empty where it is.
     QString MissingFaces() const;
     QPoint ScoreLinePosition(int line) const; // 0 to 2, inside the score's box
     QPoint OuterPosition() const;

@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Первый ход</source>
-        <translation>من يبدأ</translation>
+        <translation>من يبدأ؟</translation>
     </message>
     <message>
         <source>Человек</source>

@@ -249,7 +249,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Du %1, der Computer %2, unentschieden %3.</translation>
+        <translation>Du %1, der Computer %2, Unentschieden %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

@@ -249,7 +249,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Tus victorias %1, las del ordenador %2, empates %3.</translation>
+        <translation>Tú %1, el ordenador %2, empates %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

@@ -249,7 +249,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Score&#xa0;: vous %1, l’ordinateur %2, matchs nuls %3.</translation>
+        <translation>Vous %1, l’ordinateur %2, matchs nuls %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

@@ -249,7 +249,7 @@ NON c’è ALCUNA GARANZIA, nei limiti permessi dalla legge.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Le tue vittorie %1, quelle del computer %2, i pareggi %3.</translation>
+        <translation>Tu %1, il computer %2, pareggi %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

@@ -249,7 +249,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Suas vitórias %1, do computador %2, empates %3.</translation>
+        <translation>Você %1, o computador %2, empates %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

@@ -249,7 +249,7 @@ Yasaların izin verdiği ölçüde HİÇBİR GARANTİSİ YOKTUR.
     <message>
         <source>Побед у вас %1, у компьютера %2, ничьих %3.</source>
         <extracomment>the score, for a screen reader: the person&apos;s wins, the computer&apos;s wins, the draws</extracomment>
-        <translation>Galibiyetlerin %1, bilgisayarın %2, beraberlik %3.</translation>
+        <translation>Sen %1, bilgisayar %2, beraberlik %3.</translation>
     </message>
     <message>
         <source>Вы выиграли партию.</source>

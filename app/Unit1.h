@@ -2,6 +2,7 @@
 // The game's one window and the flow of a turn, from a click to the next position.
 #pragma once
 
+#include "form_classes/cell_cursor.h"
 #include "form_classes/form.h"
 #include "form_classes/label.h"
 #include "game.h"
@@ -28,6 +29,9 @@ public slots:
     void Label8Click();
     void Label9Click();
     void FormCreate();
+    void HelpClick();
+    void AboutClick();
+    void QuitClick();
 
 private:
     TLabel *CellLabel(int cell) const;
@@ -43,6 +47,7 @@ private:
     static QString Then(const QString &first, const QString &next);
     QString ScoreNews() const;
 
+    TCellCursor *CellCursor;
     TAnnouncement *Announcement;
     QString PendingNews;
 };

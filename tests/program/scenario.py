@@ -71,6 +71,7 @@ class Scenario:
         self.synthesiser = data["languages"][language]["synthesiser"]
         self.layout = data["layout"]
         self.tab_stops = data["tab order"]["stops"]
+        self.board_start = data["tab order"]["board starts on"]
         self.contrast = data["contrast"]
         self.games = {name: pick(rule) for name, rule in data["games"].items()}
         self.title = self.window["title"]
@@ -139,6 +140,9 @@ class Scenario:
         """Once the box has gone: the news of the last turn again, the result and the score."""
         return self.then(self.said_after(*game.turns[-1]), self.said_result(game, score))
 
-    def stop_name(self, stop, chosen=0):
-        """What a screen reader hears at a stop of Tab."""
+    def stop_name(self, stop, chosen=0, cursor=None):
+        """What a screen reader hears at a stop of Tab: on the board, the cell under the cursor,
+        empty, where it starts unless told."""
+        if stop == "board":
+            return self.cell_name(cursor or self.board_start)
         return self.new_game if stop == "new game" else self.items[chosen]

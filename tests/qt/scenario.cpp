@@ -90,6 +90,8 @@ Scenario::Scenario() {
     Window = texts[u"window"].toObject();
     Speech = texts[u"screen reader"].toObject();
     QtWords = texts[u"Qt"].toObject();
+    Mirrored = texts[u"direction"].toString() == u"right to left"_s;
+    About = fixture[u"about box"].toObject();
     Layout = fixture[u"layout"].toObject();
     TabOrder = fixture[u"tab order"].toObject();
     Contrasts = fixture[u"contrast"].toObject();
@@ -193,10 +195,18 @@ QSize Scenario::ControlsRoom() const {
 
 QStringList Scenario::TabStops() const {
     QStringList heard;
-    for (const QJsonValue stop : TabOrder[u"stops"].toArray())
-        heard << (stop.toString() == u"first move"_s ? Items().at(0) : NewGameHeard());
+    for (const QJsonValue stop : TabOrder[u"stops"].toArray()) {
+        if (stop.toString() == u"first move"_s)
+            heard << Items().at(0);
+        else if (stop.toString() == u"board"_s)
+            heard << CellName(BoardStart());
+        else
+            heard << NewGameHeard();
+    }
     return heard;
 }
+
+int Scenario::BoardStart() const { return TabOrder[u"board starts on"].toInt(); }
 
 QString Scenario::NewGameHeard() const {
     return Speech.contains(u"new game") ? Speech[u"new game"].toString()

@@ -16,9 +16,21 @@ TCellCursor::TCellCursor(const QList<TLabel *> &cells, int columns, QWidget *par
     setGeometry(0, 0, 0, 0);
 }
 
+// Qt tells a screen reader of the focus here once this has returned; Orca 43 (Debian 12, with
+// Qt 6.4) says nothing of a focused object that is not among its parent's children, as a focus
+// frame is not: orca_check hears nothing at the board without this. The cell's focus is told
+// after Qt's.
 void TCellCursor::focusInEvent(QFocusEvent *event) {
     Current()->SetFramed(true);
     QFocusFrame::focusInEvent(event);
+    QMetaObject::invokeMethod(this, &TCellCursor::TellFocus, Qt::QueuedConnection);
+}
+
+void TCellCursor::TellFocus() {
+    if (!hasFocus())
+        return;
+    QAccessibleEvent focus(Current(), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TCellCursor::focusOutEvent(QFocusEvent *event) {
@@ -71,6 +83,5 @@ void TCellCursor::MoveTo(qsizetype cell) {
         return;
     Current()->SetFramed(true);
     // The focus stays here; a screen reader follows the cell.
-    QAccessibleEvent focus(Current(), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    TellFocus();
 }

@@ -29,6 +29,7 @@ protected:
 
 private:
     void Step(int key);
+    void TellFocus();
     void MoveTo(qsizetype cell);
 
     QList<TLabel *> Cells;

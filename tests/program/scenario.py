@@ -140,9 +140,9 @@ class Scenario:
         """Once the box has gone: the news of the last turn again, the result and the score."""
         return self.then(self.said_after(*game.turns[-1]), self.said_result(game, score))
 
-    def stop_name(self, stop, chosen=0, cursor=None):
-        """What a screen reader hears at a stop of Tab: on the board, the cell under the cursor,
-        empty, where it starts unless told."""
+    def stop_name(self, stop, chosen=0):
+        """What a screen reader hears at a stop of Tab on a new board: on the board, the cell
+        where the cursor starts."""
         if stop == "board":
-            return self.cell_name(cursor or self.board_start)
+            return self.cell_name(self.board_start)
         return self.new_game if stop == "new game" else self.items[chosen]

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "desktop/help_viewer.h"
+#include "form_classes/application_title.h"
+#include "form_classes/cell_cursor.h"
 #include "form_classes/int_to_str.h"
 #include "form_classes/message_box.h"
 #include "screen_reader/accessibility.h"
@@ -12,6 +15,12 @@
 using namespace Qt::StringLiterals;
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+const QString LicenceAddress = u"https://opensource.org/license/mit"_s;
+
+} // namespace
 
 TForm1::TForm1(QWidget *parent) : TForm(parent) {
     setupUi(this);
@@ -33,6 +42,16 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
         //: what a screen reader says of a cell that holds the computer's "0", as %2 of "%1, %2"
         CellLabel(cell)->SetCaptionName(u"0"_s, tr("нолик"));
     }
+    // The keys every desktop program answers: F1 for the manual, Ctrl+Q to close the window as
+    // its close button does; and Ctrl+Shift+F1, which no desktop gives a meaning of its own, for
+    // what the game is (Shift+F1 is What's This, Ctrl+F1 a tooltip under GNOME and the first
+    // desktop under KDE, Alt+F1 the desktops' launcher).
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &TForm1::HelpClick);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), this),
+            &QShortcut::activated, this, &TForm1::AboutClick);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this,
+            &TForm1::QuitClick);
     Announcement = new TAnnouncement(this);
     // A screen reader drops what it is saying when a window is activated, so news for the
     // moment the message box has gone waits until this window is active again.
@@ -43,6 +62,10 @@ TForm1::TForm1(QWidget *parent) : TForm(parent) {
         }
     });
     emit Create();
+    // The window's, not one of the form's controls, as the news is.
+    CellCursor = new TCellCursor(
+        {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9}, 3, this);
+    setTabOrder(RadioGroup1, CellCursor);
 }
 
 TLabel *TForm1::CellLabel(int cell) const {
@@ -79,6 +102,28 @@ void TForm1::Button1Click() {
         ComputerReply(tr("Новая игра, первый ход компьютера."));
     else
         Announcement->Announce(tr("Новая игра, первый ход ваш."));
+}
+
+void TForm1::HelpClick() {
+    if (!HeldBackByMessageBox(this, [this] { HelpClick(); }))
+        ShowManual();
+}
+
+void TForm1::AboutClick() {
+    if (HeldBackByMessageBox(this, [this] { AboutClick(); }))
+        return;
+    const QString version = QCoreApplication::applicationVersion();
+    //: the About box: %1 the game's name, %2 its version, %3 the address of the licence's text
+    ShowMessage(tr("%1\nВерсия %2\n\nЛицензия MIT\n%3")
+                    .arg(QApplication::applicationDisplayName(), version, LicenceAddress),
+                //: the About box to a screen reader, as one sentence: %1 the game's name as a
+                //: reader says it, %2 its version, %3 the address of the licence's text
+                tr("%1, версия %2, лицензия MIT, %3").arg(SpokenTitle(), version, LicenceAddress));
+}
+
+void TForm1::QuitClick() {
+    if (!HeldBackByMessageBox(this, [this] { QuitClick(); }))
+        close();
 }
 
 void TForm1::Label1Click() { HumanMove(1); }

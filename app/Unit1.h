@@ -12,6 +12,7 @@
 //   Label10, Label11, Label12  "Человек: ", "Компьютер: ", "Ничья: " and their counts
 #pragma once
 
+#include "form_classes/cell_cursor.h"
 #include "form_classes/form.h"
 #include "form_classes/label.h"
 #include "game.h"
@@ -38,6 +39,9 @@ public slots:
     void Label8Click();
     void Label9Click();
     void FormCreate();
+    void HelpClick();
+    void AboutClick();
+    void QuitClick();
 
 private:
     TLabel *CellLabel(int cell) const;
@@ -53,6 +57,7 @@ private:
     static QString Then(const QString &first, const QString &next);
     QString ScoreNews() const;
 
+    TCellCursor *CellCursor;
     TAnnouncement *Announcement;
     QString PendingNews;
 };

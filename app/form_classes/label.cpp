@@ -40,6 +40,13 @@ bool TLabel::TakesClicks() const {
     return isSignalConnected(QMetaMethod::fromSignal(&TLabel::Click));
 }
 
+void TLabel::SetFramed(bool framed) {
+    if (framed == Frame)
+        return;
+    Frame = framed;
+    update();
+}
+
 void TLabel::SetAutoSize(bool autoSize) {
     AutoSizing = autoSize;
     if (AutoSizing)
@@ -64,13 +71,18 @@ void TLabel::mouseReleaseEvent(QMouseEvent *event) {
 }
 
 void TLabel::paintEvent(QPaintEvent *event) {
-    if (isEnabled()) {
+    if (isEnabled())
         QLabel::paintEvent(event);
-        return;
-    }
-    // Engraved: a light copy one pixel down and right under the grey text, in the label's own
-    // colours of a disabled control. Where the desktop asks for high contrast, the text is as
-    // dark as the enabled one.
+    else
+        PaintEngraved();
+    if (Frame)
+        PaintFrame();
+}
+
+// Engraved: a light copy one pixel down and right under the grey text, in the label's own colours
+// of a disabled control. Where the desktop asks for high contrast, the text is as dark as the
+// enabled one.
+void TLabel::PaintEngraved() {
     QPainter painter(this);
     const QRect area = contentsRect();
     const QPalette &colours = palette();
@@ -79,4 +91,26 @@ void TLabel::paintEvent(QPaintEvent *event) {
     painter.drawText(area.translated(1, 1), static_cast<int>(alignment()), text());
     painter.setPen(colours.color(QPalette::Disabled, fill));
     painter.drawText(area, static_cast<int>(alignment()), text());
+}
+
+// No one colour stands out of a silver cell and of a dark window both: the outer line takes the
+// window's text colour, the inner ones the cell's. Both are the colours of an enabled control,
+// whatever the cell's state.
+void TLabel::PaintFrame() {
+    QPainter painter(this);
+    const QWidget *around = parentWidget() ? parentWidget() : this;
+    const QRect edge = rect();
+    const QColor outer = around->palette().color(QPalette::Active, QPalette::WindowText);
+    const QColor inner = palette().color(QPalette::Active, QPalette::WindowText);
+    const auto ring = [&painter, edge](int in, int width, const QColor &colour) {
+        const QRect ringRect = edge.adjusted(in, in, -in, -in);
+        const QRect hole = ringRect.adjusted(width, width, -width, -width);
+        painter.fillRect(QRect(ringRect.left(), ringRect.top(), ringRect.width(), width), colour);
+        painter.fillRect(QRect(ringRect.left(), hole.bottom() + 1, ringRect.width(), width),
+                         colour);
+        painter.fillRect(QRect(ringRect.left(), hole.top(), width, hole.height()), colour);
+        painter.fillRect(QRect(hole.right() + 1, hole.top(), width, hole.height()), colour);
+    };
+    ring(0, FrameOuterWidth, outer);
+    ring(FrameOuterWidth, FrameInnerWidth, inner);
 }

@@ -44,6 +44,12 @@ public:
     // Whether the form binds the label's click to a handler.
     bool TakesClicks() const;
 
+    // The keyboard's cursor on the label: a frame drawn on its edge, which stands out of its own
+    // colour by its inner line, in the label's text colour, and of its parent's by the outer
+    // one, in the parent's.
+    bool Framed() const { return Frame; }
+    void SetFramed(bool framed);
+
 signals:
     void Click();
 
@@ -53,8 +59,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static constexpr int FrameOuterWidth = 1;
+    static constexpr int FrameInnerWidth = 2;
+    void PaintEngraved();
+    void PaintFrame();
+
     bool AutoSizing = true;
     bool Pressed = false;
+    bool Frame = false;
     QHash<QString, QString> SpokenCaptions;
     QString NamePattern;
 };

@@ -2,6 +2,7 @@
 #include "screen_reader/accessibility.h"
 
 #include "form_classes/application_title.h"
+#include "form_classes/cell_cursor.h"
 #include "form_classes/form.h"
 #include "form_classes/label.h"
 #include "form_classes/message_box.h"
@@ -54,6 +55,16 @@ public:
         return Label()->SpokenName();
     }
 
+    // The cell under the board's cursor has the focus, enabled or not.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (Label()->Framed()) {
+            state.focusable = true;
+            state.focused = true;
+        }
+        return state;
+    }
+
     QStringList actionNames() const override {
         return Label()->TakesClicks() && TakesActions(Label()) ? QStringList{pressAction()}
                                                                : QStringList{};
@@ -66,6 +77,26 @@ public:
 
 private:
     TLabel *Label() const { return static_cast<TLabel *>(widget()); }
+};
+
+// Where the focus stands on the board's cursor, a screen reader meets the cell under it: the
+// cursor is the cell in all it says and does, and no control of its own in the window.
+class TCellCursorAccessible : public QAccessibleWidget {
+public:
+    explicit TCellCursorAccessible(TCellCursor *cursor) : QAccessibleWidget(cursor) {}
+
+    QAccessible::Role role() const override { return Cell()->role(); }
+    QString text(QAccessible::Text kind) const override { return Cell()->text(kind); }
+    QRect rect() const override { return Cell()->rect(); }
+    QAccessible::State state() const override { return Cell()->state(); }
+    QStringList actionNames() const override { return Cell()->actionInterface()->actionNames(); }
+    void doAction(const QString &action) override { Cell()->actionInterface()->doAction(action); }
+
+private:
+    QAccessibleInterface *Cell() const {
+        return QAccessible::queryAccessibleInterface(
+            static_cast<TCellCursor *>(widget())->Current());
+    }
 };
 
 // An item of a radio group, chosen by a screen reader as by a click, but only while it takes
@@ -191,6 +222,8 @@ void QuietScreenReaderNotes() {
 QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {
     if (auto *label = qobject_cast<TLabel *>(object))
         return new TLabelAccessible(label);
+    if (auto *cursor = qobject_cast<TCellCursor *>(object))
+        return new TCellCursorAccessible(cursor);
     if (auto *announcement = qobject_cast<TAnnouncement *>(object))
         return new QAccessibleWidget(announcement, QAccessible::StatusBar);
     if (auto *notification = qobject_cast<TAnnouncementNotification *>(object))

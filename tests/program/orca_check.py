@@ -5,8 +5,8 @@
 Usage: orca_check.py GAME [LANGUAGE], LANGUAGE ru (the default) or another of app/languages/languages.txt, the game's and Orca's.
 Starts a virtual X server, a session bus, the AT-SPI bus, a window manager, Orca (through
 orca_driver.py) and the game; presses Enter on the new-game button, plays the
-scenario's won game with the digit keys, closes the box with Enter, walks the tab order, and
-starts a game that the computer opens. After each key it prints what Orca said, and fails when a
+scenario's won game with the digit keys, closes the box with Enter, walks the tab order, the
+board's cursor on to the next cell too, and starts a game that the computer opens. After each key it prints what Orca said, and fails when a
 move, the result or the score went unsaid, in part or out of order, or when the game wrote
 anything to stderr.
   KN_ORCA_LOG=FILE   keeps Orca's debug log in FILE, with Orca's own output, the window
@@ -43,7 +43,15 @@ def steps(scenario):
     said.append(("Return", [scenario.heard_title, scenario.said_result(won, (1, 0, 0))]))
     chosen = 0
     stops = scenario.tab_stops
+    # The board as the won game left it: the cell under the cursor, then the next one.
+    board = won.board(len(won.turns))
     for stop in stops[1:] + stops[:1]:
+        if stop == "board":
+            start = scenario.board_start
+            said.append(("Tab", [scenario.cell_name(start, board.get(start))]))
+            ahead = "Left" if scenario.right_to_left else "Right"
+            said.append((ahead, [scenario.cell_name(start + 1, board.get(start + 1))]))
+            continue
         said.append(("Tab", [scenario.stop_name(stop, chosen)]))
         if stop == "first move":
             chosen = 1

@@ -113,6 +113,7 @@ class Scenario:
         self.synthesiser = self.speech
         self.layout = data["layout"]
         self.tab_stops = data["tab order"]["stops"]
+        self.board_start = data["tab order"]["board starts on"]
         self.contrast = data["contrast"]
         self.games = {name: pick(rule) for name, rule in data["games"].items()}
         self.title = self.window["title"]
@@ -183,5 +184,8 @@ class Scenario:
         return self.then(self.said_after(*game.turns[-1]), self.said_result(game, score))
 
     def stop_name(self, stop, chosen=0):
-        """What a screen reader hears at a stop of Tab."""
+        """What a screen reader hears at a stop of Tab on a new board: on the board, the cell
+        where the cursor starts."""
+        if stop == "board":
+            return self.cell_name(self.board_start)
         return self.new_game if stop == "new game" else self.items[chosen]

@@ -73,9 +73,9 @@ def steps(scenario):
         # Once the box has gone, the last move again, the result and the score.
         said.append(("Return", [turn_lines(*game.turns[-1]) + [
             heard["results"][game.result], fill(heard["score"], *score)]]))
-    # The computer opens: Tab to the choice of who opens, choose it, and back.
+    # The computer opens: Tab to the choice of who opens, choose it, and back, past the board.
     opens = scenario.games["computer opens"]
-    said += [("Tab", []), ("Down", []), ("Tab", [])]
+    said += [("Tab", []), ("Down", []), ("shift+Tab", [])]
     said.append(("Return", [[heard["new game, computer opens"],
                              fill(heard["computer's cell"], opens.opening)]]))
     said.append((str(opens.clicks[0]), [turn_lines(*opens.turns[0])]))

@@ -3,14 +3,16 @@
 """Starts the game under a window manager on a virtual X server in one desktop's colour scheme, handed to
 Qt as that desktop hands it, plays a turn with the mouse and measures from the screen's pixels
 what a player reads: whether the window is dark where the scheme is, each placed mark's fill
-against its silver cell, and every text against its own background, each as WCAG 2 reckons
-contrast, against the least contrasts of the scenario.
+against its silver cell, and every text against its own background; then, two Tabs on, the
+board's cursor against the window and against its cell: each as WCAG 2 reckons contrast,
+against the least contrasts of the scenario.
 
 Usage: themes_check.py GAME_BINARY SCHEME
   SCHEME is one of: light kde-dark kde-high-contrast gtk-dark gnome-dark gnome-high-contrast
     under openbox, and kwin-x11-dark kwin-x11-high-contrast mutter-x11-dark
     mutter-x11-high-contrast under the desktops' own window managers
-  KN_THEME_SCREENSHOTS=DIR  also saves the window as RELEASE-SCHEME.png in DIR
+  KN_THEME_SCREENSHOTS=DIR  also saves the window as RELEASE-SCHEME.png in DIR, and with the
+    board's cursor as RELEASE-SCHEME-cursor.png
 """
 import collections
 import os
@@ -139,6 +141,18 @@ def mark_contrast(picture, area, cell):
     if all(colour == cell for colour in colours):
         return None
     return contrast(min(colours, key=luminance), cell)
+
+
+def cursor_contrast(picture, area, cell):
+    """The frame of the board's cursor at the middle of a cell's top edge: its outer line
+    against the window just above the cell, and its inner line against the cell's colour; None
+    where the edge is the cell's colour."""
+    x, y, width, _ = area
+    middle = x + width // 2
+    outer, inner = picture.at(middle, y), picture.at(middle, y + 1)
+    if outer == cell or inner == cell:
+        return None
+    return contrast(outer, picture.at(middle, y - 1)), contrast(inner, cell)
 
 
 def text_areas(layout):
@@ -278,12 +292,24 @@ def check():
                     raise Failed("the person's mark and the computer's answer never showed on "
                                  "the board, drawn alike twice, within 10 s") from None
             picture, marks = drawn
+            left, right, top, bottom = frame
+            outer = (x - left, y - top, width + left + right, height + top + bottom)
             if SHOTS:
                 os.makedirs(SHOTS, exist_ok=True)
-                left, right, top, bottom = frame
-                write_png(os.path.join(SHOTS, f"{release()}-{name}.png"), *x_screenshot(
-                    session.env["DISPLAY"],
-                    (x - left, y - top, width + left + right, height + top + bottom)))
+                write_png(os.path.join(SHOTS, f"{release()}-{name}.png"),
+                          *x_screenshot(session.env["DISPLAY"], outer))
+            # The new-game button has the focus since its click: two stops on, the board.
+            xdotool("key", "--delay", "50", "Tab", "Tab")
+            start = scenario.board_start
+
+            def cursor_shown():
+                board = Picture(*x_screenshot(session.env["DISPLAY"], (x, y, width, height)))
+                return cursor_contrast(board, cells[start - 1], cell)
+            cursor = wait_for_steady("the board's cursor drawn after two Tabs", cursor_shown,
+                                     apart=0.1, reads=2, timeout=10, process=game)
+            if SHOTS:
+                write_png(os.path.join(SHOTS, f"{release()}-{name}-cursor.png"),
+                          *x_screenshot(session.env["DISPLAY"], outer))
         finally:
             screen.close()
 
@@ -300,6 +326,12 @@ def check():
              for what, area in text_areas(scenario.layout).items()}
     for what, value in texts.items():
         expect(value >= text_need, f"{what} at {value:.2f}:1, {text_need}:1 needed")
+    cursor_need = needs["cursor"]
+    for what, value in zip(("the window beside it", "its silver cell"), cursor):
+        expect(value >= cursor_need, f"the board's cursor at {value:.2f}:1 against {what}, "
+               f"{cursor_need}:1 needed")
+    print(f"the board's cursor: {cursor[0]:.2f}:1 against the window, {cursor[1]:.2f}:1 against "
+          "the cell")
     print(f"| {release()}, {name} | {window_colour} | "
           f"{' / '.join(f'{value:.2f}' for value in marks)} | {min(texts.values()):.2f} |")
     if verdicts.failed:

@@ -155,6 +155,8 @@ Scenario::Scenario() {
     for (auto text = heard.begin(); text != heard.end(); ++text)
         Speech.insert(text.key(), text.value());
     QtWords = own[u"Qt"].toObject();
+    Mirrored = own[u"direction"].toString() == u"right to left"_s;
+    About = fixture[u"about box"].toObject();
     Layout = fixture[u"layout"].toObject();
     TabOrder = fixture[u"tab order"].toObject();
     Contrasts = fixture[u"contrast"].toObject();
@@ -259,10 +261,18 @@ QSize Scenario::ControlsRoom() const {
 
 QStringList Scenario::TabStops() const {
     QStringList heard;
-    for (const QJsonValue stop : TabOrder[u"stops"].toArray())
-        heard << (stop.toString() == u"first move"_s ? Items().at(0) : NewGameHeard());
+    for (const QJsonValue stop : TabOrder[u"stops"].toArray()) {
+        if (stop.toString() == u"first move"_s)
+            heard << Items().at(0);
+        else if (stop.toString() == u"board"_s)
+            heard << CellName(BoardStart());
+        else
+            heard << NewGameHeard();
+    }
     return heard;
 }
+
+int Scenario::BoardStart() const { return TabOrder[u"board starts on"].toInt(); }
 
 QString Scenario::NewGameHeard() const {
     return Speech.contains(u"new game") ? Speech[u"new game"].toString()

@@ -68,6 +68,11 @@ public:
     QSize ControlsRoom() const; // from the corner to the far edges of the controls
     QList<SmallScreen> SmallScreens() const;
     QStringList TabStops() const; // what a screen reader hears at each, the first item chosen
+    int BoardStart() const;       // the cell the board's cursor starts on
+    bool RightToLeft() const { return Mirrored; }
+    // What the About box tells besides the program's name and version, in every language.
+    QString Licence() const { return About[u"licence"].toString(); }
+    QString LicenceAddress() const { return About[u"licence address"].toString(); }
     // The least contrast a player needs: "marks", "text" or "high contrast"; the cells' colour.
     double Contrast(QStringView need) const { return Contrasts[need].toDouble(); }
     QColor CellColour() const;
@@ -86,5 +91,6 @@ private:
 
     QString Language;
     QStringList CellNames; // each cell's name, as the window gives it to a screen reader
-    QJsonObject Window, Layout, Speech, TabOrder, QtWords, Contrasts, Screens;
+    QJsonObject Window, Layout, Speech, TabOrder, QtWords, Contrasts, Screens, About;
+    bool Mirrored = false;
 };

@@ -56,16 +56,18 @@ void ClickItem(QRadioButton *item) {
 }
 
 // What else tries to reach the window while its message box is open.
-enum class UnderTheBox { CellPress, NewGamePress, FirstMoveChoice, Accelerator };
+enum class UnderTheBox { CellPress, CursorPress, NewGamePress, FirstMoveChoice, Accelerator };
 
 // What reaches the window once its message box has closed, before the box's handler has returned.
 enum class AfterTheBox {
     CellClick,
     DigitKey,
     CellPress,
+    BoardEnter,
     NewGame,
     NewGameThenClick,
-    NewGameThenDigit
+    NewGameThenDigit,
+    NewGameThenEnter
 };
 
 class WindowTest : public QObject {
@@ -76,6 +78,9 @@ class WindowTest : public QObject {
     std::unique_ptr<Notifications> ScreenReader;
 
     TLabel *Cell(int k) const { return CellLabels(*Form).at(static_cast<std::size_t>(k - 1)); }
+
+    // The board's one stop of Tab.
+    QWidget *BoardStop() const { return Form->findChild<TCellCursor *>(); }
 
     QString Shown() const {
         QString text;
@@ -121,11 +126,43 @@ class WindowTest : public QObject {
         }
     }
 
+    // The cell that shows the board's cursor, 0 for none.
+    int Framed() const {
+        for (int k = 1; k <= 9; ++k)
+            if (Cell(k)->Framed())
+                return k;
+        return 0;
+    }
+
+    // The arrow that moves the cursor on to the next cell as the language reads them.
+    static Qt::Key Ahead() { return Expected.RightToLeft() ? Qt::Key_Left : Qt::Key_Right; }
+    static Qt::Key Back() { return Expected.RightToLeft() ? Qt::Key_Right : Qt::Key_Left; }
+
+    // The board's cursor moved to the cell by the arrows, from wherever it is: back to the
+    // first cell against the edges, which stop it, then down and along.
+    void CursorTo(int cell) {
+        for (int k = 0; k < 3; ++k) {
+            Key(Form.get(), Qt::Key_Up);
+            Key(Form.get(), Back());
+        }
+        for (int row = 0; row < (cell - 1) / 3; ++row)
+            Key(Form.get(), Qt::Key_Down);
+        for (int column = 0; column < (cell - 1) % 3; ++column)
+            Key(Form.get(), Ahead());
+    }
+
+    bool HeardFocused(QObject *object) const {
+        return QAccessible::queryAccessibleInterface(object)->state().focused;
+    }
+
     // A digit key, once the window the box stood over is active again.
-    void Digit(int cell) {
+    void Digit(int cell) { BoardKey(static_cast<Qt::Key>(Qt::Key_0 + cell)); }
+
+    // A key, once the window the box stood over is active again, with the focus where it was.
+    void BoardKey(Qt::Key key) {
         Form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-        Key(Form.get(), static_cast<Qt::Key>(Qt::Key_0 + cell));
+        Key(Form.get(), key);
     }
 
 private slots:
@@ -412,7 +449,11 @@ private slots:
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 1);
         QCOMPARE(Form->focusWidget(), computer);
         Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), BoardStop());
+        Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
+        Key(Form.get(), Qt::Key_Backtab);
+        QCOMPARE(Form->focusWidget(), BoardStop());
         Key(Form.get(), Qt::Key_Backtab);
         QCOMPARE(Form->focusWidget(), computer);
 
@@ -424,8 +465,9 @@ private slots:
         QCOMPARE(Form->focusWidget(), computer);
         TypeLetter(Form.get(), letter.toUpper(), Qt::AltModifier);
         QTRY_COMPARE(Shown(), Opened.Shown(0));
+        // On the board too.
         Key(Form.get(), Qt::Key_Tab);
-        QCOMPARE(Form->focusWidget(), Form->Button1);
+        QCOMPARE(Form->focusWidget(), BoardStop());
         Click(Cell(Opened.Clicks()[0]));
         // Another letter starts nothing; which letter is the accelerator differs by language.
         TypeLetter(Form.get(), letter.toUpper() == u'Y' ? u'Q' : u'Y');
@@ -437,11 +479,13 @@ private slots:
 
         // Either way round, the focus goes to the selected item only.
         Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), computer);
         Key(Form.get(), Qt::Key_Up);
         QCOMPARE(Form->RadioGroup1->ItemIndex(), 0);
         Key(Form.get(), Qt::Key_Tab);
-        QCOMPARE(Form->focusWidget(), Form->Button1);
+        QCOMPARE(Form->focusWidget(), BoardStop());
         Key(Form.get(), Qt::Key_Backtab);
         QCOMPARE(Form->focusWidget(), human);
     }
@@ -482,8 +526,12 @@ private slots:
         digit(clicks[1]);
         QCOMPARE(Shown(), Won.Shown(2));
         Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), BoardStop());
+        digit(clicks[2]);
+        QCOMPARE(Shown(), Won.Shown(3));
+        Key(Form.get(), Qt::Key_Tab);
         QCOMPARE(Form->focusWidget(), Form->Button1);
-        for (int turn = 2; turn < WonTurns - 1; ++turn)
+        for (int turn = 3; turn < WonTurns - 1; ++turn)
             digit(clicks[turn]);
         QVERIFY(Boxes->Shown.isEmpty());
         digit(clicks.last());
@@ -495,6 +543,112 @@ private slots:
         QCOMPARE(Form->focusWidget(), Form->Button1);
         Key(Form.get(), Qt::Key_0);
         QCOMPARE(Shown(), Won.Shown(WonTurns));
+    }
+
+    // A whole game by Tab, the arrows and a key that plays the cell under the cursor, as a click
+    // would. The cursor shows on the board only while the board has the focus, and a screen
+    // reader hears the cell under it as the focused control.
+    void boardByKeys_data() {
+        QTest::addColumn<Qt::Key>("play");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers{};
+        QTest::newRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers{Qt::KeypadModifier};
+        QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers{};
+    }
+
+    void boardByKeys() {
+        QFETCH(Qt::Key, play);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        const QList<int> clicks = Won.Clicks();
+        QCOMPARE(Framed(), 0);
+        Key(Form.get(), Qt::Key_Return); // on the new-game button, which has the focus at start
+        QCOMPARE(Enabled(), u"EEEEEEEEE"_s);
+        Key(Form.get(), Qt::Key_Tab);
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), BoardStop());
+        QCOMPARE(Framed(), Expected.BoardStart());
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(BoardStop());
+        QCOMPARE(board->text(QAccessible::Name), Expected.CellName(Expected.BoardStart()));
+        QVERIFY(board->state().focused);
+        QVERIFY(HeardFocused(Cell(Expected.BoardStart())));
+        for (int turn = 0; turn < WonTurns; ++turn) {
+            if (turn > 0) {
+                // A cell taken takes no key.
+                CursorTo(clicks[turn - 1]);
+                Key(Form.get(), play, modifiers);
+                QCOMPARE(Shown(), Won.Shown(turn));
+            }
+            CursorTo(clicks[turn]);
+            QCOMPARE(Framed(), clicks[turn]);
+            QVERIFY(HeardFocused(Cell(clicks[turn])));
+            QCOMPARE(board->text(QAccessible::Name), Expected.CellName(clicks[turn]));
+            Key(Form.get(), play, modifiers);
+            QCOMPARE(Shown(), Won.Shown(turn + 1));
+        }
+        QCOMPARE(Boxes->Shown.size(), 1);
+        QCOMPARE(Score(), ScoreText(1, 0, 0));
+        // Nor a free one once the game is over.
+        CursorTo(Won.FreeCell());
+        Key(Form.get(), play, modifiers);
+        QCOMPARE(Shown(), Won.Shown(WonTurns));
+        QCOMPARE(Boxes->Shown.size(), 1);
+        // The edges stop the cursor.
+        CursorTo(9);
+        Key(Form.get(), Qt::Key_Down);
+        Key(Form.get(), Ahead());
+        QCOMPARE(Framed(), 9);
+        // Away from the board, the frame goes; a click on a cell leaves the focus where it is.
+        Key(Form.get(), Qt::Key_Tab);
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        QCOMPARE(Framed(), 0);
+        QVERIFY(!HeardFocused(Cell(9)));
+        Key(Form.get(), Qt::Key_Return);
+        Click(Cell(clicks[0]));
+        QCOMPARE(Shown(), Won.Shown(1));
+        QCOMPARE(Form->focusWidget(), Form->Button1);
+        QCOMPARE(Framed(), 0);
+        // Back on the board, the cursor is where it was left.
+        Key(Form.get(), Qt::Key_Backtab);
+        QCOMPARE(Form->focusWidget(), BoardStop());
+        QCOMPARE(Framed(), 9);
+    }
+
+    // The About box tells the program's name, its version and its licence, in the player's
+    // language; the window takes no input while it is open.
+    void aboutBox() {
+        Click(Form->Button1);
+        Boxes->WhileOpen = [this] {
+            Click(Cell(Won.Clicks()[0]));
+            Key(Form.get(), Qt::Key(Qt::Key_0 + Won.Clicks()[0]));
+            Press(Cell(Won.Clicks()[0]));
+            Press(Form->Button1);
+            Key(Form.get(), Qt::Key_Q, Qt::ControlModifier);
+            QTest::qWait(200); // long enough for a click that comes from a timer
+        };
+        Key(Form.get(), Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(Boxes->Shown.size(), 1);
+        QCoreApplication::sendPostedEvents();
+        const ShownMessage &about = Boxes->Shown.first();
+        QCOMPARE(about.Title, ProgramTitle);
+        for (const QString &told : {ProgramTitle, QApplication::applicationVersion(),
+                                    Expected.Licence(), Expected.LicenceAddress()})
+            QVERIFY2(about.Text.contains(told), qPrintable(about.Text + u" lacks "_s + told));
+        // Russian is the source's language: elsewhere, no word of it is left.
+        static const QRegularExpression cyrillic(u"\\p{Cyrillic}"_s);
+        if (!Expected.Title().contains(cyrillic))
+            QVERIFY2(!QString(about.Text).remove(ProgramTitle).contains(cyrillic),
+                     qPrintable(about.Text));
+        QCOMPARE(about.Buttons, QStringList{Expected.MessageButton()});
+        QCOMPARE(Shown(), u"........."_s);
+        QCOMPARE(Enabled(), u"EEEEEEEEE"_s);
+        QVERIFY(Form->isVisible());
+        Boxes->WhileOpen = nullptr;
+    }
+
+    // Ctrl+Q closes the window, as its close box does.
+    void ctrlQ() {
+        Key(Form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!Form->isVisible());
     }
 
     void messageBoxClosesEveryWay_data() {
@@ -519,6 +673,8 @@ private slots:
     void nothingActsUnderTheBox_data() {
         QTest::addColumn<UnderTheBox>("source");
         QTest::newRow("a screen reader presses a free cell") << UnderTheBox::CellPress;
+        QTest::newRow("a screen reader presses the cursor on a free cell")
+            << UnderTheBox::CursorPress;
         QTest::newRow("a screen reader presses the button") << UnderTheBox::NewGamePress;
         QTest::newRow("a screen reader chooses who opens") << UnderTheBox::FirstMoveChoice;
         QTest::newRow("the accelerator's delayed click") << UnderTheBox::Accelerator;
@@ -534,6 +690,16 @@ private slots:
         switch (source) {
         case UnderTheBox::CellPress:
             Boxes->WhileOpen = [this] { Press(Cell(Won.FreeCell())); };
+            break;
+        case UnderTheBox::CursorPress:
+            Key(Form.get(), Qt::Key_Backtab);
+            CursorTo(Won.FreeCell());
+            Boxes->WhileOpen = [this] {
+                QAccessibleInterface *cursor = QAccessible::queryAccessibleInterface(BoardStop());
+                QVERIFY(cursor->actionInterface()->actionNames().isEmpty());
+                Press(BoardStop());
+                QTest::qWait(50); // a screen reader's press comes from the event loop
+            };
             break;
         case UnderTheBox::NewGamePress:
             Boxes->WhileOpen = [this, delayedClickDone] {
@@ -571,9 +737,11 @@ private slots:
         QTest::newRow("a click on a free cell") << AfterTheBox::CellClick;
         QTest::newRow("the digit of a free cell") << AfterTheBox::DigitKey;
         QTest::newRow("a screen reader presses a free cell") << AfterTheBox::CellPress;
+        QTest::newRow("Enter on the cursor on a free cell") << AfterTheBox::BoardEnter;
         QTest::newRow("a new game") << AfterTheBox::NewGame;
         QTest::newRow("a new game, then its first click") << AfterTheBox::NewGameThenClick;
         QTest::newRow("a new game, then its first digit") << AfterTheBox::NewGameThenDigit;
+        QTest::newRow("a new game, then Enter on its first cell") << AfterTheBox::NewGameThenEnter;
     }
 
     // It waits until the finished game has been counted and its cells disabled, then counts as it
@@ -583,11 +751,16 @@ private slots:
         Click(Form->Button1);
         Play(Won.Clicks().first(WonTurns - 1));
         const int free = Won.FreeCell();
+        if (source == AfterTheBox::BoardEnter || source == AfterTheBox::NewGameThenEnter) {
+            Key(Form.get(), Qt::Key_Backtab);
+            CursorTo(source == AfterTheBox::BoardEnter ? free : Won.Clicks().first());
+        }
         Boxes->AfterClose = [this, source, free] {
             switch (source) {
             case AfterTheBox::CellClick: Click(Cell(free)); break;
             case AfterTheBox::DigitKey: Digit(free); break;
             case AfterTheBox::CellPress: Press(Cell(free)); break;
+            case AfterTheBox::BoardEnter: BoardKey(Qt::Key_Return); break;
             case AfterTheBox::NewGame: Click(Form->Button1); break;
             case AfterTheBox::NewGameThenClick:
                 Click(Form->Button1);
@@ -596,6 +769,10 @@ private slots:
             case AfterTheBox::NewGameThenDigit:
                 Click(Form->Button1);
                 Digit(Won.Clicks().first());
+                break;
+            case AfterTheBox::NewGameThenEnter:
+                Click(Form->Button1);
+                BoardKey(Qt::Key_Return);
                 break;
             }
         };
@@ -609,6 +786,7 @@ private slots:
         case AfterTheBox::CellClick:
         case AfterTheBox::DigitKey:
         case AfterTheBox::CellPress:
+        case AfterTheBox::BoardEnter:
             QCOMPARE(Shown(), Won.Shown(WonTurns));
             QCOMPARE(Enabled(), u"---------"_s);
             break;
@@ -618,6 +796,7 @@ private slots:
             break;
         case AfterTheBox::NewGameThenClick:
         case AfterTheBox::NewGameThenDigit:
+        case AfterTheBox::NewGameThenEnter:
             QCOMPARE(Shown(), Won.Shown(1));
             QCOMPARE(Enabled(), EnabledOn(Won.Shown(1)));
             break;

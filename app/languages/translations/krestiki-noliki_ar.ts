@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="ru">
 <context>
+    <name>HelpViewer</name>
+    <message>
+        <source>нет программы справки (yelp или khelpcenter), чтобы показать руководство: man krestiki-noliki
+</source>
+        <extracomment>said on stderr where F1 finds no help viewer; the programs&apos; names stay as they are</extracomment>
+        <translation>لا يوجد عارض مساعدة (yelp أو khelpcenter) لعرض الدليل: man krestiki-noliki
+</translation>
+    </message>
+</context>
+<context>
     <name>Project1</name>
     <message>
         <source>Крестики-нолики</source>
@@ -274,6 +284,24 @@
         <source>%1 %2</source>
         <extracomment>two sentences of news for a screen reader, one after the other: how the language separates them, with nothing a reader would read out as a symbol</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1
+Версия %2
+
+Лицензия MIT
+%3</source>
+        <extracomment>the About box: %1 the game&apos;s name, %2 its version, %3 the address of the licence&apos;s text</extracomment>
+        <translation>%1
+الإصدار %2
+
+رخصة MIT
+%3</translation>
+    </message>
+    <message>
+        <source>%1, версия %2, лицензия MIT, %3</source>
+        <extracomment>the About box to a screen reader, as one sentence: %1 the game&apos;s name as a reader says it, %2 its version, %3 the address of the licence&apos;s text</extracomment>
+        <translation>%1، الإصدار %2، رخصة MIT، %3</translation>
     </message>
 </context>
 </TS>

@@ -16,8 +16,8 @@ QMargins TWaylandFrame::Learnt(const QWindow &window) const {
 // decorations, Adwaita (Qt 6.8, Debian 13, chosen under GNOME's mutter, which draws no frames of
 // its own) draws a shadow of 10 pixels round the window and counts it in the frame margins,
 // though the compositor is told the window's geometry without it: without this,
-// desktops_mutter_wayland finds the outer size 20 pixels too large. A window drawn without it,
-// maximised say, has margins narrower than the shadow.
+// desktops_mutter_wayland finds the window 20 pixels short of its outer size each way. A window
+// drawn without it, maximised say, has margins narrower than the shadow.
 QMargins WithoutShadow(const QMargins &frame) {
     constexpr int shadow = 10;
     if (std::min({frame.left(), frame.top(), frame.right(), frame.bottom()}) < shadow)

@@ -59,6 +59,10 @@ TStep LearnFrame(TStage stage, const TFact &fact) {
 TStep Next(TStage stage, const TFact &fact) {
     switch (fact.Kind) {
     case TFact::OuterSet:
+        // Placed anew while the widths are watched for, the window takes them where it stands
+        // now when they come.
+        if (stage == Awaiting || stage == Following)
+            return Stay(stage);
         // Asked now, the window manager answers while the rest of the form is built.
         if (fact.Offered)
             return {FrameAsked, "the window manager asked for the frame's widths", {}, {}};

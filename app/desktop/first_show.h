@@ -71,20 +71,19 @@ struct TFact {
 
 struct TAction {
     enum TKind {
-        ReadWidths,    // tell the widths that stand now, as Widths
-        Watch,         // tell each widths set for Ms milliseconds, and at their end WatchOver
-        StopWatching,  //
+        ReadWidths, // tell the widths that stand now, as Widths
+        Watch,      // tell each widths set for Ms milliseconds, and at their end WatchOver
+        StopWatching,
         PlaceInFrame,  // place and size the client inside Frame, its corner the outer one's
         ResizeInFrame, // size the client inside Frame, where the window stands
         ResizeToOuter, // size the client to the outer size less Frame, Qt's
         SizeByClient,  // size the client by the form's client size
         Show,          // map the window
-        Hide,          //
+        Hide,
     };
     TKind Kind;
     int Ms = 0;
     QMargins Frame{};
-    bool operator==(const TAction &) const = default;
 };
 
 struct TStep {

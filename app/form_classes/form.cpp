@@ -16,7 +16,6 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
 using FirstShow::TAction;
 using FirstShow::TFact;
 

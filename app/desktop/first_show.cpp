@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "desktop/first_show.h"
 
+#include <utility>
+
 namespace FirstShow {
 
 namespace {

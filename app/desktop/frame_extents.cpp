@@ -3,16 +3,14 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
-
-#include <link.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -59,7 +57,12 @@ TFrameExtents::TFrameExtents() {
 
 TFrameExtents::~TFrameExtents() { StopWatching(); }
 
-void TFrameExtents::Ask(QWidget &window) {
+bool TFrameExtents::Ask(QWidget &window) {
+    Request(window);
+    return Asked();
+}
+
+void TFrameExtents::Request(QWidget &window) {
     Atom = XCB_ATOM_NONE;
     xcb_connection_t *connection = Connection();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection)
@@ -148,22 +151,5 @@ bool TFrameExtents::nativeEventFilter(const QByteArray &type, void *message, qin
     return false; // Qt takes note of the frame as well
 }
 
-// Qt loads the one decoration it draws with as a plugin of its own, which names it; of Qt's
-// decorations, Adwaita draws a shadow of 10 pixels round the window and counts it in the frame
-// margins, though the compositor is told the window's geometry without it. A window drawn
-// without it, maximised say, has margins narrower than the shadow.
-QMargins WithoutShadow(const QMargins &frame) {
-    constexpr int shadow = 10;
-    if (std::min({frame.left(), frame.top(), frame.right(), frame.bottom()}) < shadow)
-        return frame;
-    bool adwaita = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, std::size_t, void *found) {
-            const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
-            if (path.ends_with("/wayland-decoration-client/libadwaita.so"))
-                *static_cast<bool *>(found) = true;
-            return 0;
-        },
-        &adwaita);
-    return adwaita ? frame - QMargins(shadow, shadow, shadow, shadow) : frame;
-}
+// Qt learns them from the window manager as well, or from the frame's own window.
+QMargins TFrameExtents::Learnt(const QWindow &window) const { return window.frameMargins(); }

@@ -16,20 +16,13 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
+using FirstShow::TAction;
+using FirstShow::TFact;
 
 namespace {
 
-// How long the first show waits for a window manager that says it tells the frame's size. One
-// that answers, as they do, ends the wait at once; a cold start on a busy machine may take a
-// few frames' time.
-constexpr int WaitMs = 300;
-// How long widths set after the map still size the window: those that a window manager sets
-// as it frames the window come at once; later ones are the person's or the desktop's business.
-constexpr int FollowMs = 2000;
-
 // What the first show decided, for QT_LOGGING_RULES="krestiki-noliki.first-show.debug=true".
-Q_LOGGING_CATEGORY(FirstShow, "krestiki-noliki.first-show", QtWarningMsg)
+Q_LOGGING_CATEGORY(FirstShowLog, "krestiki-noliki.first-show", QtWarningMsg)
 
 // Keeps a frame inside the screen's span from first to end, in the form's pixels, along one
 // axis: start and length are the client's, in the form's pixels too, and before and after the
@@ -139,82 +132,60 @@ void TForm::SetOuterGeometry(const QRect &outer) {
     const QRect placed = OnScreen();
     move(placed.topLeft());
     resize(placed.size());
-    // Asked now, the window manager answers while the rest of the form is built.
-    Frame.Ask(*this);
-    if (Frame.Asked())
-        Enter(TFirstShow::FrameAsked, "the window manager asked for the frame's widths");
-    else
-        Enter(TFirstShow::Learning, "nobody offers to tell the frame before the map");
+    Feed({TFact::OuterSet, Frame->Ask(*this)});
 }
 
 void TForm::SetFontHeight(int pixels) { SetPixelHeight(*this, pixels); }
 
-void TForm::Enter(TFirstShow stage, const char *why, const QMargins &frame) {
-    static const char *const names[] = {"unplaced", "frame asked",  "awaiting", "following",
-                                        "learning", "client sized", "placed"};
-    Stage = stage;
-    if (frame.isNull())
-        qCDebug(FirstShow, "%s: %s", names[static_cast<int>(stage)], why);
-    else
-        qCDebug(FirstShow, "%s: %s, %d,%d,%d,%d wide", names[static_cast<int>(stage)], why,
-                frame.left(), frame.right(), frame.top(), frame.bottom());
-}
-
-void TForm::setVisible(bool visible) {
-    if (visible && Frame.Watching())
-        return;
-    if (visible && !Arranged)
+void TForm::Feed(const TFact &fact) {
+    const FirstShow::TStep step = FirstShow::Next(Stage, fact);
+    // Entered first: a resize comes back to the form as an event of its own.
+    Stage = step.Stage;
+    if (step.Why && step.Frame.isNull())
+        qCDebug(FirstShowLog, "%s: %s", FirstShow::Name(Stage), step.Why);
+    else if (step.Why)
+        qCDebug(FirstShowLog, "%s: %s, %d,%d,%d,%d wide", FirstShow::Name(Stage), step.Why,
+                step.Frame.left(), step.Frame.right(), step.Frame.top(), step.Frame.bottom());
+    // The controls are placed before the window is, and take their room before its first show.
+    if (fact.Kind == TFact::Shown && !step.Actions.empty() && !Arranged)
         ArrangeControls();
-    if (visible && Stage == TFirstShow::FrameAsked && !isVisible()) {
-        if (const std::optional<QMargins> told = Frame.Told()) {
-            PlaceInFrame(*told);
-        } else {
-            // The answer or, from a window manager that never tells, the wait's end shows the
-            // window.
-            Enter(TFirstShow::Awaiting, "the frame's widths not told yet");
-            Frame.Watch(WaitMs, [this](const std::optional<QMargins> &frame, bool) {
-                Frame.StopWatching();
-                if (frame)
-                    PlaceInFrame(*frame);
-                else
-                    Enter(TFirstShow::Learning, "no widths told in the wait");
-                QWidget::setVisible(true);
-            });
-            return;
-        }
-    }
-    if (!visible && Frame.Watching()) {
-        Frame.StopWatching();
-        Enter(Stage == TFirstShow::Awaiting ? TFirstShow::FrameAsked : TFirstShow::Learning,
-              "hidden");
-    }
-    QWidget::setVisible(visible);
+    for (const TAction &action : step.Actions)
+        Perform(action);
 }
 
-// A window manager may answer with no frame before it has made one (mutter 48 does, and sets
-// the frame's widths after the map): those that it sets soon after still size the window.
-void TForm::PlaceInFrame(const QMargins &frame) {
-    if (!frame.isNull()) {
-        Enter(TFirstShow::Placed, "told before the map", frame);
-        setGeometry(InFrame(frame));
-        return;
+void TForm::Perform(const TAction &action) {
+    const QRect placed = OnScreen();
+    switch (action.Kind) {
+    case TAction::ReadWidths: Feed({.Kind = TFact::Widths, .Told = Frame->Told()}); break;
+    case TAction::Watch:
+        Frame->Watch(action.Ms, [this](const std::optional<QMargins> &told, bool last) {
+            Feed({.Kind = last ? TFact::WatchOver : TFact::Widths, .Told = told});
+        });
+        break;
+    case TAction::StopWatching: Frame->StopWatching(); break;
+    case TAction::PlaceInFrame: setGeometry(InFrame(action.Frame)); break;
+    // Once shown, the window keeps its place: the outer size alone is honoured.
+    case TAction::ResizeInFrame: resize(InFrame(action.Frame).size()); break;
+    case TAction::ResizeToOuter:
+        resize(Fitting(QSize(placed.width() - action.Frame.left() - action.Frame.right(),
+                             placed.height() - action.Frame.top() - action.Frame.bottom()),
+                       Slack(placed)));
+        break;
+    // Shrunk by as much as the outer size is for the screen: the frame is the compositor's.
+    case TAction::SizeByClient:
+        resize(Fitting(Client - (Outer.size() - placed.size()), Slack(placed)));
+        break;
+    case TAction::Show: QWidget::setVisible(true); break;
+    case TAction::Hide: QWidget::setVisible(false); break;
     }
-    Enter(TFirstShow::Following, "told no frame before the map");
-    setGeometry(InFrame(frame));
-    Frame.Watch(FollowMs, [this](const std::optional<QMargins> &frame, bool last) {
-        FollowFrame(frame, last);
-    });
 }
 
-// Once shown, the window keeps its place: the outer size alone is honoured.
-void TForm::FollowFrame(const std::optional<QMargins> &told, bool last) {
-    if (told && !told->isNull()) {
-        Frame.StopWatching();
-        Enter(TFirstShow::Placed, "told after the map", *told);
-        resize(InFrame(*told).size());
-    } else if (last) {
-        Enter(TFirstShow::Learning, "no frame told soon after the map");
-    }
+// The first show waits, briefly, for the widths; a shown window shown again has nothing to do.
+void TForm::setVisible(bool visible) {
+    if (visible && isVisible())
+        QWidget::setVisible(true);
+    else
+        Feed({visible ? TFact::Shown : TFact::Hidden});
 }
 
 // The frame's widths come in the screen's own pixels, which at a higher density are finer than
@@ -274,38 +245,21 @@ bool TForm::event(QEvent *event) {
     // A focus-in that came while a modal box stood over the window went to the box.
     if (event->type() == QEvent::WindowUnblocked)
         RenewInputFocus(*this);
-    if ((Stage == TFirstShow::Learning || Stage == TFirstShow::ClientSized) && isVisible() &&
-        windowHandle())
+    if (FirstShow::Learns(Stage) && isVisible() && windowHandle())
         LearnFrame(event->type());
     return handled;
 }
 
-// Where the window manager has not told the frame's widths before the window was mapped, Qt
-// learns them once it is; then the outer size can be honoured. Under Wayland they are Qt's own
-// decoration's, shadow and all, once Qt has made one; until then, and where the compositor draws
-// the frame, they are not known.
+// Qt learns the frame's widths once the window is shown, at its geometry's events.
 void TForm::LearnFrame(QEvent::Type type) {
     if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Expose &&
         type != QEvent::Show && type != QEvent::ShowToParent)
         return;
-    const bool wayland = QGuiApplication::platformName().startsWith(u"wayland"_s);
-    const QMargins frame =
-        wayland ? WithoutShadow(windowHandle()->frameMargins()) : windowHandle()->frameMargins();
-    const QRect placed = OnScreen();
-    if (!frame.isNull()) {
-        // Entered first: the resize comes back here as an event of its own.
-        Enter(TFirstShow::Placed, "Qt learnt the frame after the map", frame);
-        resize(Fitting(QSize(placed.width() - frame.left() - frame.right(),
-                             placed.height() - frame.top() - frame.bottom()),
-                       Slack(placed)));
-    } else if (wayland && type != QEvent::Show && Stage == TFirstShow::Learning &&
-               Client.isValid()) {
-        // Not at Show, which comes before the window is shown on the compositor: only then
-        // does Qt choose whether it draws a decoration, and learn its widths.
-        Enter(TFirstShow::ClientSized, "no frame known on the compositor");
-        // Shrunk by as much as the outer size is for the screen: the frame is the compositor's.
-        resize(Fitting(Client - (Outer.size() - placed.size()), Slack(placed)));
-    }
+    Feed({.Kind = TFact::Learnt,
+          .Frame = Frame->Learnt(*windowHandle()),
+          .Compositor = Frame->MayDrawUntold(),
+          .AtShow = type == QEvent::Show,
+          .ClientKnown = Client.isValid()});
 }
 
 // A frame so wide that the controls would not fit in the outer size makes the window larger,

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "desktop/frame_extents.h"
+#include "desktop/first_show.h"
+#include "desktop/frame_facts.h"
 #include "form_classes/text_room.h"
 
 #include <QEvent>
 #include <QRect>
 #include <QWidget>
+
+#include <memory>
 
 // A top-level form. OuterGeometry places and sizes the whole frame, title bar included (where a
 // window manager tells the frame only after the map, the size alone: the window is not moved
@@ -53,23 +56,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The first show, step by step: the window is to be mapped at its outer size at once, and
-    // each desktop tells the frame's widths in its own way, or not at all.
-    enum class TFirstShow {
-        Unplaced,    // no outer geometry yet
-        FrameAsked,  // the window manager asked for the frame's widths, the window not yet shown
-        Awaiting,    // shown, not yet mapped: the widths awaited for a moment
-        Following,   // mapped inside a frame told as none before the map (mutter 48 sets the
-                     // real one after it): widths set soon after still size the window
-        Learning,    // mapped with no widths told: those Qt learns after the map size it (a
-                     // window manager that does not tell before the map, a Wayland decoration)
-        ClientSized, // learning, and sized by the room inside where the compositor draws a
-                     // frame it does not tell
-        Placed,      // the outer size honoured
-    };
-    void Enter(TFirstShow stage, const char *why, const QMargins &frame = {});
-    void PlaceInFrame(const QMargins &frame);
-    void FollowFrame(const std::optional<QMargins> &told, bool last);
+    // The first show is taken step by step (FirstShow): each fact the desktop tells is fed to
+    // it, and the form does what the step says.
+    void Feed(const FirstShow::TFact &fact);
+    void Perform(const FirstShow::TAction &action);
     void LearnFrame(QEvent::Type type);
     QRect InFrame(const QMargins &frame) const;
     QRect FreeArea() const;
@@ -82,8 +72,8 @@ private:
 
     QRect Outer;
     QSize Client;
-    TFirstShow Stage = TFirstShow::Unplaced;
-    TFrameExtents Frame;
+    FirstShow::TStage Stage = FirstShow::TStage::Unplaced;
+    std::unique_ptr<TFrameFacts> Frame = TFrameFacts::ForPlatform();
     TRoom Room;
     QSize Grown{0, 0};     // how much more room the controls take than the form gives them
     bool Arranged = false; // since the first show

@@ -3,7 +3,9 @@
 
 #include "desktop/colour_scheme.h"
 
+#include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -288,4 +290,30 @@ void TClassicStyle::drawControl(ControlElement element, const QStyleOption *opti
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(frame.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+// A label's own background is drawn over its parent: its parent, as it paints, can outline it.
+void TClassicStyle::polish(QWidget *widget) {
+    QProxyStyle::polish(widget);
+    if (qobject_cast<QLabel *>(widget) && widget->autoFillBackground() && widget->parentWidget())
+        widget->parentWidget()->installEventFilter(this);
+}
+
+// In high contrast a label whose background stands near the window's, such as silver on white,
+// is outlined on the window round it, where its own pixels stay as they are.
+bool TClassicStyle::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::Paint || !watched->isWidgetType() || !HighContrast())
+        return QProxyStyle::eventFilter(watched, event);
+    auto *parent = static_cast<QWidget *>(watched);
+    const QPalette &palette = parent->palette();
+    const QColor window = palette.color(QPalette::Window);
+    QPainter painter(parent);
+    painter.setPen(Legible(window, palette.color(QPalette::WindowText), window));
+    for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QColor ground = label->palette().color(label->backgroundRole());
+        if (label->autoFillBackground() && label->isVisible() &&
+            Contrast(ground.rgb(), window.rgb()) < Needed)
+            painter.drawRect(label->geometry().adjusted(-1, -1, 0, 0));
+    }
+    return QProxyStyle::eventFilter(watched, event);
 }

@@ -8,7 +8,8 @@
 // the frame's top line, which is broken behind it. Where the style's own colours leave a
 // radio button's ring, its dot or the keyboard focus under 3:1 against what lies next to them,
 // as WCAG 2 reckons contrast, they are drawn anew in the palette's colours; in high contrast
-// the group frames too. Everything else is the style's own.
+// the group frames too, and a line round each label that fills a background of its own too
+// near the window's. Everything else is the style's own.
 class TClassicStyle : public QProxyStyle {
 public:
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl part,
@@ -19,6 +20,8 @@ public:
                      const QWidget *widget) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;
+    void polish(QWidget *widget) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // How far in from the frame's end the caption starts, and the line's gap either side of it.
     static constexpr int CaptionLeft = 8;

@@ -4,9 +4,9 @@
 hands it, and measures from the screen's pixels what shows each control's state and the
 keyboard focus: the chosen and the unchosen radio item, the focus on the new-game button and on
 the first-move choice, moved there with real Tab keys, and in high contrast the group frames'
-lines, each as WCAG 2 reckons contrast against what lies next to it, at 3:1 at least (WCAG
-1.4.11). A focus is the pixels that change when it comes and goes, the chosen item's dot those
-that change when a click moves the choice.
+lines and the cells' edges, each as WCAG 2 reckons contrast against what lies next to it, at
+3:1 at least (WCAG 1.4.11). A focus is the pixels that change when it comes and goes, the
+chosen item's dot those that change when a click moves the choice.
 
 The light scheme keeps the classic form's look pixel for pixel, its unchosen ring at about 2:1
 among it: there the ring's figure is told, not held to 3:1.
@@ -14,9 +14,9 @@ among it: there the ring's figure is told, not held to 3:1.
 Usage: controls_contrast_check.py GAME_BINARY CASE
        controls_contrast_check.py --list    the cases, one a line
   CASE is DESKTOP-SCHEME[-gtk3]: DESKTOP gnome-wayland (mutter, as GNOME's shell runs it),
-    kwin-wayland or kwin-x11; SCHEME light, dark or high-contrast; -gtk3 with Qt's GTK
-    platform theme, under GNOME; KDE's with Plasma's platform theme where the release has
-    one for Qt 6, else with Qt's own
+    kwin-wayland or kwin-x11; SCHEME light, dark or high-contrast; under GNOME without Qt's
+    GTK platform theme, or with it where -gtk3 ends the case; under KWin with Plasma's
+    platform theme where the release has one for Qt 6, else with Qt's own
   KN_THEME_SCREENSHOTS=DIR  also saves the window, its focus on the choice, as
                             RELEASE-controls-CASE.png in DIR
 """
@@ -27,7 +27,7 @@ import statistics
 import subprocess
 import sys
 
-from findings import Failed, Verdicts, main, wait_for, wait_for_steady
+from findings import Verdicts, main, wait_for, wait_for_steady
 from harness import Session
 from png import write_png
 from scenario import Scenario
@@ -180,6 +180,14 @@ def frame_lines(screen, origin, box):
     return max(contrast(screen.at(origin[0] + px, origin[1] + py), window) for px, py in across)
 
 
+def cell_edge(screen, origin, cell, window):
+    """A cell's edge against the window: its own colour, or a line round it, at the middle of
+    its left side."""
+    x, y, _, height = cell
+    return max(contrast(screen.at(origin[0] + x - step, origin[1] + y + height // 2), window)
+               for step in (0, 1))
+
+
 def check():
     if sys.argv[1:] == ["--list"]:
         print("\n".join(CASES))
@@ -257,8 +265,9 @@ def check():
             os.makedirs(SHOTS, exist_ok=True)
             shot = os.path.join(SHOTS, f"{release()}-controls-{name}.png")
             width, height = layout["client size where the frame is not told"]
-            write_png(shot, width, height, [row[3 * origin[0]:3 * (origin[0] + width)]
-                                            for row in on_choice.rows[origin[1]:origin[1] + height]])
+            rows = on_choice.rows[origin[1]:origin[1] + height]
+            write_png(shot, width, height,
+                      [row[3 * origin[0]:3 * (origin[0] + width)] for row in rows])
             print(f"saved {shot}")
 
     window_colour = first.at(origin[0] + 8, origin[1] + 8)
@@ -290,16 +299,19 @@ def check():
             # A line round the item or the control as long as a small indicator's round,
             # whatever a style tints more faintly with it.
             verdicts.expect(value.plain >= 24, f"{told}; 24 px at {NEEDED}:1 needed")
-    frames = {box: frame_lines(on_choice, origin, layout[box]) for box in ("first move", "score")}
-    for box, value in frames.items():
-        told = f"the {box} frame's lines at {value:.2f}:1"
+    frames = {f"the {box} frame's lines": frame_lines(on_choice, origin, layout[box])
+              for box in ("first move", "score")}
+    frames["the cells' edges"] = cell_edge(on_choice, origin, layout["cells"][0], window_colour)
+    for what, value in frames.items():
+        told = f"{what} at {value:.2f}:1"
         if case.high_contrast:
             verdicts.expect(value >= NEEDED, f"{told}, {NEEDED}:1 needed in high contrast")
         else:
             print(told)
     button_focus, choice_focus, dot = (results[what] for what in (
         "the focus on the button", "the focus on the choice", "the dot coming to the second item"))
-    print(f"| {release()}, {name} | {window_colour} | {button_focus.best:.2f} {button_focus.plain} px / "
+    print(f"| {release()}, {name} | {window_colour} | "
+          f"{button_focus.best:.2f} {button_focus.plain} px / "
           f"{choice_focus.best:.2f} {choice_focus.plain} px | {dot.median:.2f} | "
           f"{results[UNCHOSEN].best:.2f} | {min(frames.values()):.2f} |")
     return verdicts

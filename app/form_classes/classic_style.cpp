@@ -75,20 +75,16 @@ QList<double> Changed(const QImage &before, const QImage &after) {
     return changed;
 }
 
-// A change seen plainly: of some pixels, most of them at 3:1 or more.
-bool Plain(QList<double> changed, qsizetype least) {
-    if (changed.size() < least)
-        return false;
-    std::nth_element(changed.begin(), changed.begin() + changed.size() / 2, changed.end());
-    return changed[changed.size() / 2] >= Needed;
+// A change seen plainly: as many pixels at 3:1 or more as least, whatever else the style tints
+// more faintly with it. A focus needs a line as long as the round of a small radio button's
+// indicator; a chosen item a dot.
+bool Plain(const QList<double> &changed, qsizetype least) {
+    return std::count_if(changed.begin(), changed.end(),
+                         [](double value) { return value >= Needed; }) >= least;
 }
 
-// A focus seen plainly: a line of pixels at 3:1 or more as long as the round of a small radio
-// button's indicator, whatever else the style tints more faintly with it.
-bool Outlined(const QList<double> &changed) {
-    return std::count_if(changed.begin(), changed.end(),
-                         [](double value) { return value >= Needed; }) >= 24;
-}
+constexpr qsizetype FocusLine = 24;
+constexpr qsizetype Dot = 12;
 
 QString Key(const char *what, const QStyleOption &option) {
     return u"%1 %2x%3 %4 %5"_s.arg(QLatin1StringView(what))
@@ -181,7 +177,7 @@ bool TClassicStyle::FocusShown(ControlElement element, const QStyleOption &optio
     };
     QStyleOptionButton unfocused = shown;
     unfocused.state &= ~QStyle::State_HasFocus;
-    const bool plain = Outlined(Changed(drawn(unfocused), drawn(shown)));
+    const bool plain = Plain(Changed(drawn(unfocused), drawn(shown)), FocusLine);
     Shown.insert(key, plain);
     return plain;
 }
@@ -219,7 +215,7 @@ bool TClassicStyle::DotShown(const QStyleOption &option) const {
             QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &look, &painter, nullptr);
         });
     };
-    const bool plain = Plain(Changed(drawn(off), drawn(on)), 4);
+    const bool plain = Plain(Changed(drawn(off), drawn(on)), Dot);
     Shown.insert(key, plain);
     return plain;
 }

@@ -291,14 +291,10 @@ def check():
         if what == UNCHOSEN and light:
             print(f"{told} (the light scheme's own)")
             continue
-        if what.startswith("the dot"):
-            # Most of what changes with the choice, and some pixels of it.
-            verdicts.expect(value.plain >= 12 and value.median >= NEEDED,
-                            f"{told}; 12 px and the median at {NEEDED}:1 needed")
-        else:
-            # A line round the item or the control as long as a small indicator's round,
-            # whatever a style tints more faintly with it.
-            verdicts.expect(value.plain >= 24, f"{told}; 24 px at {NEEDED}:1 needed")
+        # A dot for the chosen item; for a ring or a focus, a line as long as a small
+        # indicator's round; whatever a style tints more faintly with them.
+        least = 12 if what.startswith("the dot") else 24
+        verdicts.expect(value.plain >= least, f"{told}; {least} px at {NEEDED}:1 needed")
     frames = {f"the {box} frame's lines": frame_lines(on_choice, origin, layout[box])
               for box in ("first move", "score")}
     frames["the cells' edges"] = cell_edge(on_choice, origin, layout["cells"][0], window_colour)

@@ -98,13 +98,15 @@ QString Key(const char *what, const QStyleOption &option) {
 constexpr QStyle::State Resting = ~(QStyle::State_MouseOver | QStyle::State_Sunken);
 constexpr QStyle::State Focused = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
 
-// The light scheme keeps the classic look as it is.
+// The light scheme keeps the classic look pixel for pixel, as its screenshots hold it, Fusion's
+// unchosen ring at about 2.1:1 among it.
 bool Light(const QPalette &palette) {
     return !HighContrast() && palette.color(QPalette::Window).lightness() > 128;
 }
 
 // In high contrast the etched frame's dark line stands out of the window, where neither of its
-// lines does.
+// lines does: Plasma's HighContrastBlack and GNOME's high contrast leave both at 1.1-1.3:1 with
+// Qt 6.4 and 6.8 (controls_contrast_check, the frames' lines).
 QPalette EtchedLegibly(const QPalette &given) {
     const QColor window = given.color(QPalette::Window);
     if (!HighContrast() || Contrast(given.color(QPalette::Dark).rgb(), window.rgb()) >= Needed ||
@@ -223,6 +225,8 @@ bool TClassicStyle::DotShown(const QStyleOption &option) const {
 void TClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                   QPainter *painter, const QWidget *widget) const {
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    // Fusion of Qt 6.4 and 6.8 rings an unchosen item at 1.0-2.1:1 in the dark and high-contrast
+    // schemes, Breeze 6 at 1.6-1.8:1 (controls_contrast_check, the unchosen item's ring).
     if (element != PE_IndicatorRadioButton || Light(option->palette))
         return;
     const QPalette &palette = option->palette;
@@ -272,7 +276,9 @@ void TClassicStyle::drawControl(ControlElement element, const QStyleOption *opti
     }
     // The style's own faint focus gives way to a line round the focus's place, in the scheme's
     // own colour of a selection where that stands out of the control, darkened or lightened
-    // toward the text's where it does not.
+    // toward the text's where it does not. Fusion of Qt 6.4 and 6.8 tints a focused radio item
+    // at 1.1-1.4:1, and a focused button at 2.9:1 in GNOME's high contrast
+    // (controls_contrast_check, the focus on the choice and on the button).
     QStyleOptionButton unfocused = *button;
     unfocused.state &= ~State_HasFocus;
     QProxyStyle::drawControl(element, &unfocused, painter, widget);
@@ -295,8 +301,9 @@ void TClassicStyle::polish(QWidget *widget) {
         widget->parentWidget()->installEventFilter(this);
 }
 
-// In high contrast a label whose background stands near the window's, such as silver on white,
-// is outlined on the window round it, where its own pixels stay as they are.
+// In high contrast a label whose background stands near the window's, such as silver on white
+// at 1.8:1 in GNOME's high contrast with Qt 6.8, is outlined on the window round it, where its
+// own pixels stay as they are (controls_contrast_check, the cells' edges).
 bool TClassicStyle::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::Paint || !watched->isWidgetType() || !HighContrast())
         return QProxyStyle::eventFilter(watched, event);

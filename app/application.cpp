@@ -3,7 +3,7 @@
 
 #include "desktop/colour_scheme.h"
 #include "form_classes/application_title.h"
-#include "form_classes/group_box_style.h"
+#include "form_classes/classic_style.h"
 #include "screen_reader/accessibility.h"
 
 #include <QAccessible>
@@ -17,7 +17,7 @@ void TApplication::Initialize() {
     QAccessible::installFactory(AccessibleControl);
     QuietScreenReaderNotes();
     // Group boxes as the classic desktop draws them, with their captions on the frame.
-    QApplication::setStyle(new TGroupBoxStyle);
+    QApplication::setStyle(new TClassicStyle);
     FollowColourScheme();
 }
 

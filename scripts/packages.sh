@@ -15,6 +15,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev desktop-file-utils appstream file xvfb 
     xfwm4 mutter gnome-settings-daemon kwin-x11 kwin-wayland kwin-style-breeze kde-style-breeze
     qt6-gtk-platformtheme libglib2.0-bin dconf-service gsettings-desktop-schemas xdg-desktop-portal
     xdg-desktop-portal-gtk "${FACE_PACKAGES[@]}")
+# Plasma's platform theme for Qt 6 comes with Debian 13; Debian 12's Qt reads Plasma's scheme
+# with a theme of its own.
+grep -q '^VERSION_CODENAME=bookworm$' /etc/os-release 2>/dev/null || TEST_PACKAGES+=(plasma-integration)
 BENCH_PACKAGES=(libbenchmark-dev xvfb python3-xlib dbus-daemon x11-utils xfwm4 openbox)
 # valgrind's thread checkers and the platform themes the game's start is checked under.
 RACE_PACKAGES=(valgrind libc6-dbg xvfb xauth dbus-daemon x11-utils python3-xlib

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form_classes/text_room.h"
 
-#include "form_classes/group_box_style.h"
+#include "form_classes/classic_style.h"
 #include "form_classes/label.h"
 
 #include <QGroupBox>
@@ -29,7 +29,7 @@ bool HoldsPlaced(const QWidget &control) {
 // The caption stands on the frame's line, as far in from its right end as from its left.
 int CaptionWidth(const QGroupBox &box) {
     return box.fontMetrics().size(Qt::TextShowMnemonic, box.title()).width() +
-           2 * TGroupBoxStyle::CaptionLeft;
+           2 * TClassicStyle::CaptionLeft;
 }
 
 } // namespace

@@ -32,9 +32,11 @@ double Luminance(QRgb colour) {
            0.0722 * Linear(qBlue(colour) / 255.0);
 }
 
+// Luminances held by value: std::minmax of two temporaries returns references to them.
 double Contrast(QRgb one, QRgb other) {
-    const auto [dark, light] = std::minmax(Luminance(one), Luminance(other));
-    return (light + 0.05) / (dark + 0.05);
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 QColor Mixed(const QColor &from, const QColor &to, double share) {
@@ -232,7 +234,8 @@ void TClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
     const QPalette &palette = option->palette;
     const QRectF round = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+    // Unsmoothed, every pixel of the ring stands at the aimed contrast: smoothed, a 14-pixel
+    // round of Fusion's size keeps only 20 of its pixels at 3:1 in Breeze Dark.
     if (!RingShown(*option)) {
         painter->setPen(Legible(palette.color(QPalette::Window),
                                 palette.color(QPalette::WindowText),
@@ -240,6 +243,7 @@ void TClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(round);
     }
+    painter->setRenderHint(QPainter::Antialiasing);
     if ((option->state & State_On) && !DotShown(*option)) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(Legible(palette.color(QPalette::Highlight), palette.color(QPalette::Text),

@@ -188,6 +188,12 @@ def cell_edge(screen, origin, cell, window):
                for step in (0, 1))
 
 
+def tabs(stops, start, goal):
+    """How many Tabs take the focus from one stop to another, the last stop leading back to
+    the first."""
+    return (stops.index(goal) - stops.index(start)) % len(stops)
+
+
 def check():
     if sys.argv[1:] == ["--list"]:
         print("\n".join(CASES))
@@ -256,10 +262,11 @@ def check():
         # The other item chosen with a click: the dot moves from the first to the second.
         click(scenario.centre("first move")[:1] + (items[1][1] + items[1][3] // 2,))
         chosen = steady("the second item chosen")
-        # Tab from the choice to the button, and on back to the choice.
-        keys("Tab")
+        # Tab from the choice to the button, and on round to the choice, through whatever
+        # other stops the form has between them.
+        keys(*["Tab"] * tabs(scenario.tab_stops, "first move", "new game"))
         on_button = steady("the focus on the button")
-        keys("Tab")
+        keys(*["Tab"] * tabs(scenario.tab_stops, "new game", "first move"))
         on_choice = steady("the focus on the choice")
         if SHOTS:
             os.makedirs(SHOTS, exist_ok=True)

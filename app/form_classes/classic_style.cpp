@@ -234,8 +234,9 @@ void TClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
     const QPalette &palette = option->palette;
     const QRectF round = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->save();
-    // Unsmoothed, every pixel of the ring stands at the aimed contrast: smoothed, a 14-pixel
-    // round of Fusion's size keeps only 20 of its pixels at 3:1 in Breeze Dark.
+    // Unsmoothed, every pixel of the ring stands at the aimed contrast: smoothed, Fusion's
+    // 14-pixel round keeps only 20 of its pixels at 3:1 in Breeze Dark with Qt 6.4
+    // (controls_contrast_check, the unchosen item's ring).
     if (!RingShown(*option)) {
         painter->setPen(Legible(palette.color(QPalette::Window),
                                 palette.color(QPalette::WindowText),

@@ -2,6 +2,7 @@
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
 #include "application.h"
+#include "form_classes/classic_style.h"
 #include "form_classes/form.h"
 #include "form_classes/label.h"
 #include "form_classes/message_box.h"
@@ -151,6 +152,47 @@ private slots:
     }
 
     // A score label takes the width of its text as the number grows, its top-left corner fixed.
+    void cellsOutlinedWhereNearTheWindow_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<bool>("outlined");
+        QTest::newRow("silver on black") << QColor(Qt::black) << QColor(Qt::white) << false;
+        QTest::newRow("silver on white") << QColor(Qt::white) << QColor(Qt::black) << true;
+    }
+
+    // In high contrast a silver cell gets a line round it on a white window, where it stands at
+    // 1.8:1, and none on a black one, where it stands at 11.5:1.
+    void cellsOutlinedWhereNearTheWindow() {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(bool, outlined);
+        const QPalette before = QApplication::palette();
+        QPalette desktop = before;
+        desktop.setColor(QPalette::Window, window);
+        desktop.setColor(QPalette::WindowText, text);
+        QApplication::setPalette(desktop);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        TClassicStyle style;
+        QWidget board;
+        board.resize(80, 80);
+        TLabel cell(&board);
+        QPalette palette = cell.palette();
+        palette.setColor(QPalette::Window, Silver);
+        cell.setPalette(palette);
+        cell.setAutoFillBackground(true);
+        cell.setGeometry(16, 16, 49, 49);
+        cell.setStyle(&style);
+        board.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&board));
+
+        const QImage image = board.grab().toImage();
+        const int scale = qRound(image.devicePixelRatio());
+        const QColor edge = image.pixelColor(15 * scale, 40 * scale);
+        QCOMPARE(image.pixelColor(16 * scale, 40 * scale), Silver);
+        QCOMPARE(image.pixelColor(8 * scale, 40 * scale), window);
+        QCOMPARE(edge != window, outlined);
+    }
+
     void labelGrowsWithItsText() {
         TGroupBox box;
         box.resize(145, 81);

@@ -25,8 +25,8 @@ void TLabel::SetCaption(const QString &caption) {
     }
     // Qt tells screen readers of a new text only for labels without a name of their own.
     if (changed && !accessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
     }
 }
 

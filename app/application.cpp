@@ -15,7 +15,6 @@ TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
 void TApplication::Initialize() {
     FacesRead.Wait();
     QAccessible::installFactory(AccessibleControl);
-    QuietScreenReaderNotes();
     // Group boxes as the classic desktop draws them, with their captions on the frame.
     QApplication::setStyle(new TGroupBoxStyle);
     FollowColourScheme();

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "desktop/colour_scheme.h"
 #include "form_classes/application_title.h"
 #include "form_classes/group_box_style.h"
 #include "screen_reader/accessibility.h"
 
 #include <QAccessible>
 
-TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : App(argc, argv), Appearance(&App) {}
 
 // Only what every program needs: a program's own icon and version come with the program itself,
 // taken up as the application object is created.
@@ -17,7 +16,12 @@ void TApplication::Initialize() {
     QAccessible::installFactory(AccessibleControl);
     // Group boxes as the classic desktop draws them, with their captions on the frame.
     QApplication::setStyle(new TGroupBoxStyle);
-    FollowColourScheme();
+    // A new palette repaints the widgets by itself; high contrast darkens the disabled marks.
+    QObject::connect(&Appearance, &TAppearance::Changed, &App, [] {
+        for (QWidget *widget : QApplication::allWidgets())
+            widget->update();
+    });
+    Appearance.Follow();
 }
 
 void TApplication::SetTitle(const QString &title, const QString &spoken) {

@@ -69,6 +69,19 @@ QPalette DarkPalette() {
     return palette;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+
+const char *Named(Qt::ColorScheme scheme) {
+    switch (scheme) {
+    case Qt::ColorScheme::Dark: return "dark";
+    case Qt::ColorScheme::Light: return "light";
+    case Qt::ColorScheme::Unknown: break;
+    }
+    return "none";
+}
+
+#endif
+
 // The portal's news of a changed setting, told on as a Qt signal.
 class TPortalListener : public QObject {
     Q_OBJECT
@@ -180,8 +193,8 @@ void TAppearance::TakeSetting(const QString &key, const QVariant &value) {
 
 void TAppearance::ChoosePalette() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    qCDebug(Colours) << "Qt tells the colour scheme"
-                     << QGuiApplication::styleHints()->colorScheme();
+    qCDebug(Colours, "Qt tells the colour scheme: %s",
+            Named(QGuiApplication::styleHints()->colorScheme()));
 #endif
     // The platform's palette again, to judge it as the desktop now has it.
     if (QCoreApplication::testAttribute(Qt::AA_SetPalette))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form_classes/label.h"
 
-#include "desktop/colour_scheme.h"
+#include "desktop/appearance.h"
 #include "form_classes/font_height.h"
 #include "form_classes/message_box.h"
 
@@ -86,7 +86,9 @@ void TLabel::PaintEngraved() {
     QPainter painter(this);
     const QRect area = contentsRect();
     const QPalette &colours = palette();
-    const QPalette::ColorRole fill = HighContrast() ? QPalette::WindowText : QPalette::Shadow;
+    const TAppearance *desktop = TAppearance::OfApplication();
+    const QPalette::ColorRole fill =
+        desktop && desktop->HighContrast() ? QPalette::WindowText : QPalette::Shadow;
     painter.setPen(colours.color(QPalette::Disabled, QPalette::Light));
     painter.drawText(area.translated(1, 1), static_cast<int>(alignment()), text());
     painter.setPen(colours.color(QPalette::Disabled, fill));

@@ -2,6 +2,7 @@
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
 #include "application.h"
+#include "desktop/messages.h"
 #include "form_classes/form.h"
 #include "form_classes/label.h"
 #include "form_classes/message_box.h"
@@ -301,25 +302,40 @@ private slots:
         QVERIFY2(width >= room, qPrintable(u"%1 wide for %2"_s.arg(width).arg(room)));
     }
 
-    // What Qt's screen-reader bridge says of the reader stays off stderr; everything else still
-    // reaches it.
-    void screenReaderNotesStayOffStderr() {
+    // What Qt says before the window can be shown is held back, then told in order; what its
+    // screen-reader bridge says of the reader stays off the output, held or not, and everything
+    // else still reaches it. Once the messages go, the output before them is Qt's again.
+    void messagesAreHeldThenFiltered() {
         static QStringList reached;
         reached.clear();
-        const QtMessageHandler before =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                      const QString &message) { reached << message; });
-        QuietScreenReaderNotes();
+        const QtMessageHandler output = [](QtMsgType, const QMessageLogContext &,
+                                           const QString &message) { reached << message; };
+        const QtMessageHandler before = qInstallMessageHandler(output);
+        const auto restore = qScopeGuard([before] { qInstallMessageHandler(before); });
         const QLoggingCategory bridge("qt.accessibility.atspi");
+        {
+            TMessages messages([] { return QString(); }, ScreenReaderNotes());
+            qWarning("held, first");
+            qCWarning(bridge) << "Subscription string not handled:"
+                              << "Object:StateChanged:";
+            qWarning("held, second");
+            QCOMPARE(reached, QStringList());
+            messages.Release();
+            QCOMPARE(reached, (QStringList{u"held, first"_s, u"held, second"_s}));
+            reached.clear();
+            qCWarning(bridge) << "Subscription string not handled:"
+                              << "Window:Destroy:";
+            qWarning() << "QSpiApplication::keyEventError "
+                       << "org.freedesktop.DBus.Error.NoReply";
+            qCWarning(bridge) << "Could not find accessible on path";
+            qWarning("a fault of the program's own");
+            QCOMPARE(reached, (QStringList{u"Could not find accessible on path"_s,
+                                           u"a fault of the program's own"_s}));
+        }
+        reached.clear();
         qCWarning(bridge) << "Subscription string not handled:"
                           << "Window:Destroy:";
-        qWarning() << "QSpiApplication::keyEventError "
-                   << "org.freedesktop.DBus.Error.NoReply";
-        qCWarning(bridge) << "Could not find accessible on path";
-        qWarning("a fault of the program's own");
-        qInstallMessageHandler(before);
-        QCOMPARE(reached, (QStringList{u"Could not find accessible on path"_s,
-                                       u"a fault of the program's own"_s}));
+        QCOMPARE(reached.size(), 1);
     }
 
     void controlsMakeRoomForTheirTexts_data() {

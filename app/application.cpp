@@ -29,6 +29,7 @@ void TApplication::SetTitle(const QString &title, const QString &spoken) {
 }
 
 int TApplication::Run() {
+    Appearance.AwaitPortal();
     MainForm->show();
     return QApplication::exec();
 }

@@ -16,6 +16,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How long the portal's first answers are awaited before the window is first shown: a portal
+// that runs answers in a millisecond or two, and one that does not is refused at once.
+constexpr int AnswerMs = 250;
+
 Q_LOGGING_CATEGORY(Colours, "krestiki-noliki.colours", QtWarningMsg)
 
 const QString PortalService = u"org.freedesktop.portal.Desktop"_s;
@@ -159,7 +163,8 @@ void TAppearance::AskPortal() {
             QDBusMessage::createMethodCall(PortalService, PortalPath, PortalSettings, u"Read"_s);
         read << Appearance << key;
         read.setAutoStartService(false);
-        auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
+        auto *answer = new QDBusPendingCallWatcher(bus.asyncCall(read, AnswerMs), this);
+        Asked.append(answer);
         connect(answer, &QDBusPendingCallWatcher::finished, this,
                 [this, key](QDBusPendingCallWatcher *call) {
                     const QDBusPendingReply<QDBusVariant> reply = *call;
@@ -169,9 +174,16 @@ void TAppearance::AskPortal() {
                     } else {
                         TakeSetting(key, reply.value().variant());
                     }
+                    Asked.removeOne(call);
                     call->deleteLater();
                 });
     }
+}
+
+void TAppearance::AwaitPortal() {
+    // A copy: each answer, delivered, takes itself out of the list.
+    for (QDBusPendingCallWatcher *answer : QList(Asked))
+        answer->waitForFinished();
 }
 
 void TAppearance::TakeSetting(const QString &key, const QVariant &value) {

@@ -2,9 +2,11 @@
 // The desktop's appearance, as the program follows it: dark or light, and high contrast.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class QDBusPendingCallWatcher;
 class QVariant;
 
 // What the desktop asks of the program's colours, while the program runs. Dark as Qt tells the
@@ -28,6 +30,10 @@ public:
 
     // From now on: Qt's scheme, and the portal's settings where one runs.
     void Follow();
+    // The portal's first answers, awaited for a moment at most, so that the window opens in the
+    // scheme they tell rather than turning dark once shown: on Debian 12 (Qt 6.4), where only the
+    // portal tells GNOME's dark scheme, it came after the first frame.
+    void AwaitPortal();
 
     bool Dark() const;
     bool HighContrast() const;
@@ -47,4 +53,6 @@ private:
     bool PortalHighContrast = false;
     // Whether the palette was last chosen for a dark scheme.
     bool DarkChosen = false;
+    // The portal's answers not delivered yet.
+    QList<QDBusPendingCallWatcher *> Asked;
 };

@@ -5,6 +5,7 @@
 // longer prefers dark, and the disabled marks as dark as the text where it asks for high
 // contrast.
 #include "application.h"
+#include "cell.h"
 #include "desktop/appearance.h"
 #include "form_classes/label.h"
 #include "form_classes/radio_group.h"
@@ -46,9 +47,6 @@ const QString Interface = u"org.freedesktop.portal.Settings"_s;
 const QString Group = u"org.freedesktop.appearance"_s;
 const QString ColorScheme = u"color-scheme"_s;
 const QString Contrast = u"contrast"_s;
-
-const QColor Silver(192, 192, 192);
-const QColor Grey(96, 96, 96);
 
 // The relative luminance of WCAG 2, and the contrast of two colours.
 double Luminance(const QColor &colour) {
@@ -198,21 +196,7 @@ public:
 // A disabled mark in its cell's own colours, as the board has it.
 QImage DisabledMark() {
     TLabel cell;
-    QPalette palette;
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Window, Silver);
-        palette.setColor(group, QPalette::WindowText, Qt::black);
-        palette.setColor(group, QPalette::Light, Qt::white);
-        palette.setColor(group, QPalette::Shadow, Grey);
-    }
-    cell.setPalette(palette);
-    cell.setAutoFillBackground(true);
-    QFont font(u"Liberation Mono"_s);
-    font.setBold(true);
-    font.setPixelSize(47);
-    cell.setFont(font);
-    cell.SetAutoSize(false);
-    cell.resize(49, 49);
+    MakeCell(cell, Qt::black);
     cell.SetCaption(u"X"_s);
     cell.setEnabled(false);
     return cell.grab().toImage();

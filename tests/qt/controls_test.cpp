@@ -2,6 +2,7 @@
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
 #include "application.h"
+#include "cell.h"
 #include "desktop/messages.h"
 #include "form_classes/form.h"
 #include "form_classes/label.h"
@@ -34,8 +35,6 @@ namespace {
 
 TApplication *Application = nullptr;
 
-const QColor Silver(192, 192, 192);
-const QColor Grey(96, 96, 96);
 const QColor Text(Qt::black);
 
 // What a mark left on the silver: pixels clearly darker and clearly lighter than it.
@@ -111,22 +110,8 @@ private slots:
         QApplication::setPalette(desktop);
         const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         TLabel cell;
-        QPalette palette;
-        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(group, QPalette::Window, Silver);
-            palette.setColor(group, QPalette::WindowText, Text);
-            palette.setColor(group, QPalette::Light, Qt::white);
-            palette.setColor(group, QPalette::Shadow, Grey);
-        }
-        cell.setPalette(palette);
-        cell.setAutoFillBackground(true);
-        QFont font(u"Liberation Mono"_s);
-        font.setBold(true);
-        font.setPixelSize(47);
-        cell.setFont(font);
+        MakeCell(cell, Text);
         cell.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        cell.SetAutoSize(false);
-        cell.resize(49, 49);
         cell.SetCaption(mark);
         cell.setEnabled(enabled);
 

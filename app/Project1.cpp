@@ -4,13 +4,16 @@
 #include "desktop/start_up.h"
 #include "identity.h"
 #include "languages/language.h"
+#include "screen_reader/accessibility.h"
 
 using namespace Qt::StringLiterals;
 
 int main(int argc, char **argv) {
     if (const std::optional<int> answered = AnswerHelpOrVersion(argc, argv))
         return *answered;
-    TStartUp StartUp(argc, argv);
+    // Qt's messages, from here on, held until the window can be shown and then kept free of the
+    // screen-reader bridge's notes.
+    TStartUp StartUp(argc, argv, ScreenReaderNotes());
     TApplication Application(argc, argv);
     if (const std::optional<int> refused = StartUp.Started(argc, argv))
         return *refused;

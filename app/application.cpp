@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
 
-#include "desktop/colour_scheme.h"
 #include "form_classes/application_title.h"
 #include "form_classes/classic_style.h"
 #include "screen_reader/accessibility.h"
 
 #include <QAccessible>
 
-TApplication::TApplication(int &argc, char **argv) : App(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : App(argc, argv), Appearance(&App) {}
 
 // Only what every program needs: a program's own icon and version come with the program itself,
 // taken up as the application object is created.
 void TApplication::Initialize() {
     FacesRead.Wait();
     QAccessible::installFactory(AccessibleControl);
-    QuietScreenReaderNotes();
     // Group boxes as the classic desktop draws them, with their captions on the frame.
     QApplication::setStyle(new TClassicStyle);
-    FollowColourScheme();
+    // A new palette repaints the widgets by itself; high contrast darkens the disabled marks.
+    QObject::connect(&Appearance, &TAppearance::Changed, &App, [] {
+        for (QWidget *widget : QApplication::allWidgets())
+            widget->update();
+    });
+    Appearance.Follow();
 }
 
 void TApplication::SetTitle(const QString &title, const QString &spoken) {
@@ -26,6 +29,7 @@ void TApplication::SetTitle(const QString &title, const QString &spoken) {
 }
 
 int TApplication::Run() {
+    Appearance.AwaitPortal();
     MainForm->show();
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "desktop/appearance.h"
 #include "desktop/faces.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 
 #include <memory>
 
-// The program: its title and its one main form.
+// The program: its title, its one main form, and the desktop's appearance it follows.
 class TApplication {
 public:
     TApplication(int &argc, char **argv);
@@ -34,5 +35,7 @@ private:
     // Started before the application connects to the display, and so declared before it.
     TFacesReading FacesRead;
     QApplication App;
+    // A child of the application object, where the controls find it; gone before it.
+    TAppearance Appearance;
     std::unique_ptr<QWidget> MainForm;
 };

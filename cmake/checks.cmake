@@ -167,6 +167,23 @@ function(kn_check_script check test script)
     endif()
 endfunction()
 
+# kn_check_cases(<check> <prefix> <script>): a test <prefix>_<case> for each case that the
+# script lists with --list, run one at a time: each starts a desktop, heavy for a small machine.
+function(kn_check_cases check prefix script)
+    if(KN_CHECK_${check}_ON)
+        execute_process(COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/${script} --list
+            OUTPUT_VARIABLE cases OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+        string(REPLACE "\n" ";" cases "${cases}")
+    endif()
+    foreach(case IN LISTS cases)
+        string(REPLACE "-" "_" test ${prefix}_${case})
+        kn_check_script(${check} ${test} ${script} $<TARGET_FILE:krestiki-noliki> ${case})
+        if(TEST ${test})
+            set_tests_properties(${test} PROPERTIES RESOURCE_LOCK desktops TIMEOUT 120)
+        endif()
+    endforeach()
+endfunction()
+
 # kn_report_checks(): once the last check has looked, each is a feature of the summary, with why
 # it is off, and each thing looked for names the checks that need it.
 function(kn_report_checks)

@@ -2,6 +2,7 @@
 #include "desktop/input_focus.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QWidget>
 #include <QWindow>
 
@@ -10,6 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(Focus, "krestiki-noliki.focus", QtWarningMsg)
+
+} // namespace
 
 void RenewInputFocus(QWidget &window) {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -35,4 +42,5 @@ void RenewInputFocus(QWidget &window) {
     std::memcpy(event, &focusIn, sizeof focusIn);
     xcb_send_event(connection, 0, id, XCB_EVENT_MASK_FOCUS_CHANGE, event);
     xcb_flush(connection);
+    qCDebug(Focus, "focus-in renewed on window 0x%x, which Qt took for inactive", id);
 }

@@ -6,6 +6,7 @@
 #include "languages/language.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -24,16 +25,18 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <vector>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+Q_LOGGING_CATEGORY(StartUpLog, "krestiki-noliki.start-up", QtWarningMsg)
+
 const QString Program = u"krestiki-noliki"_s;
 
 // The texts here are said before the application object exists, or as it fails: they are
-// looked up in the catalogue itself.
+// looked up in the catalogue itself, loaded once where one is first said and never changed.
 QString Text(const char *source) {
     static const std::unique_ptr<QTranslator> catalogue =
         ProgramCatalogue(Program, QString::fromLatin1(Identity::SourceLanguage),
@@ -70,25 +73,6 @@ QString OptionValue(int argc, char **argv, const char *name) {
     return value;
 }
 
-QString PlatformOption;
-QString DisplayOption;
-bool ScaleRefused = false;
-QString RefusedScale;
-QString SilentBus;
-// The launcher's startup id, which its busy cursor waits on.
-QByteArray StartupId;
-
-struct THeldMessage {
-    QtMsgType Type;
-    QString Text;
-    const char *File;
-    int Line;
-    const char *Function;
-    const char *Category;
-};
-std::vector<THeldMessage> Held;
-QtMessageHandler PreviousHandler = nullptr;
-
 bool XServerAnswers(const QString &display) {
     xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     const bool answers = !xcb_connection_has_error(connection);
@@ -113,10 +97,11 @@ bool CompositorAnswers(const QString &name) {
     return answers;
 }
 
-// Why the X server named cannot be used, or nothing where it answers.
-QString WhyNoXServer(bool platformNamed) {
-    const bool option = !DisplayOption.isEmpty();
-    const QString display = option ? DisplayOption : qEnvironmentVariable("DISPLAY");
+// Why the X server named, by -display or else DISPLAY, cannot be used, or nothing where it
+// answers.
+QString WhyNoXServer(const QString &displayOption, bool platformNamed) {
+    const bool option = !displayOption.isEmpty();
+    const QString display = option ? displayOption : qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) {
         return !platformNamed && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
                    ? Text(QT_TRANSLATE_NOOP("StartUp", "не заданы ни DISPLAY, ни WAYLAND_DISPLAY"))
@@ -140,10 +125,11 @@ QString WhyNoCompositor() {
         .arg(name);
 }
 
-// Qt tries each platform named in turn, or its own, X11, where none is named.
-QString WhyNoWindow() {
+// Qt tries each platform named in turn, by -platform or else QT_QPA_PLATFORM, or its own, X11,
+// where none is named.
+QString WhyNoWindow(const QString &platformOption, const QString &displayOption) {
     const QString named =
-        PlatformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : PlatformOption;
+        platformOption.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformOption;
     QStringList platforms = named.split(u';', Qt::SkipEmptyParts);
     if (platforms.isEmpty())
         platforms.append(u"xcb"_s);
@@ -153,7 +139,7 @@ QString WhyNoWindow() {
         const QString name = platform.section(u':', 0, 0).toLower();
         QString reason;
         if (name == u"xcb")
-            reason = WhyNoXServer(!named.isEmpty());
+            reason = WhyNoXServer(displayOption, !named.isEmpty());
         else if (name.startsWith(u"wayland"))
             reason = WhyNoCompositor();
         if (reason.isEmpty()) {
@@ -164,8 +150,8 @@ QString WhyNoWindow() {
         reasons.append(reason);
     }
     QString from;
-    if (!PlatformOption.isEmpty())
-        from = u"-platform "_s + PlatformOption;
+    if (!platformOption.isEmpty())
+        from = u"-platform "_s + platformOption;
     else if (!named.isEmpty())
         from = u"QT_QPA_PLATFORM="_s + named;
     else
@@ -175,16 +161,6 @@ QString WhyNoWindow() {
             ? Text(QT_TRANSLATE_NOOP("StartUp", "нет дисплея, на котором показать окно: %1 (%2)"))
             : Text(QT_TRANSLATE_NOOP("StartUp", "окно не показать: %1 (%2)"));
     return Program + u": "_s + why.arg(reasons.join(u"; "_s), from) + u'\n';
-}
-
-// Qt ends with a fatal message, and an abort, where it can load no platform; what it says
-// before that would only lead the player astray.
-void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text) {
-    if (type == QtFatalMsg) {
-        Say(stderr, WhyNoWindow());
-        std::_Exit(1);
-    }
-    Held.push_back({type, text, context.file, context.line, context.function, context.category});
 }
 
 xcb_atom_t Atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t asked) {
@@ -243,17 +219,19 @@ std::optional<int> AnswerHelpOrVersion(int argc, char **argv) {
     return std::nullopt;
 }
 
-TStartUp::TStartUp(int argc, char **argv) {
-    PlatformOption = OptionValue(argc, argv, "platform");
-    DisplayOption = OptionValue(argc, argv, "display");
+TStartUp::TStartUp(int argc, char **argv, TMessageFilter filter)
+    : PlatformOption(OptionValue(argc, argv, "platform")),
+      DisplayOption(OptionValue(argc, argv, "display")),
+      Messages([this] { return WhyNoWindow(PlatformOption, DisplayOption); }, std::move(filter)) {
     // Qt reads the scale as it starts: at zero it shows no window, below zero it crashes.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
         bool number = false;
         const double factor = scale.toDouble(&number);
         if (!number || !(factor > 0) || !std::isfinite(factor)) {
-            ScaleRefused = !scale.trimmed().isEmpty();
-            RefusedScale = QString::fromLocal8Bit(scale);
+            // A blank one is taken away without a word.
+            if (!scale.trimmed().isEmpty())
+                RefusedScale = QString::fromLocal8Bit(scale);
             qunsetenv("QT_SCALE_FACTOR");
         }
     }
@@ -275,7 +253,6 @@ TStartUp::TStartUp(int argc, char **argv) {
     // would tell it; startup_check fails where it is not.
     StartupId = qgetenv("DESKTOP_STARTUP_ID");
     qunsetenv("DESKTOP_STARTUP_ID");
-    PreviousHandler = qInstallMessageHandler(HoldMessage);
 }
 
 // On X11, once the first window is mapped; a launcher on Wayland waits on a token of its own.
@@ -298,19 +275,21 @@ void TStartUp::TellLauncherOnceShown(QWidget &form) {
         [connection, window, begin, more, message = "remove: ID=" + StartupId] {
             TellLauncher(connection, xcb_window_t(window->winId()), Atom(connection, begin),
                          Atom(connection, more), message);
+            qCDebug(StartUpLog, "the launcher told: %s", message.constData());
         },
         Qt::SingleShotConnection);
 }
 
 std::optional<int> TStartUp::Started(int argc, char **argv) {
-    qInstallMessageHandler(PreviousHandler);
-    for (const THeldMessage &message : Held) {
-        const QMessageLogContext context(message.File, message.Line, message.Function,
-                                         message.Category);
-        qt_message_output(message.Type, context, message.Text);
-    }
-    Held.clear();
-    if (ScaleRefused) {
+    Messages.Release();
+    // Told only now: before the application object, Qt has not read the logging rules.
+    if (!RefusedScale.isEmpty())
+        qCDebug(StartUpLog, "QT_SCALE_FACTOR=%s refused", qUtf8Printable(RefusedScale));
+    if (!SilentBus.isEmpty())
+        qCDebug(StartUpLog, "silent session bus: %s", qUtf8Printable(SilentBus));
+    if (!StartupId.isEmpty())
+        qCDebug(StartUpLog, "the launcher's startup id: %s", StartupId.constData());
+    if (!RefusedScale.isEmpty()) {
         Say(stderr, Program + u": "_s +
                         Text(QT_TRANSLATE_NOOP("StartUp", "QT_SCALE_FACTOR=%1 — не масштаб (нужно "
                                                           "число больше нуля): окно в масштабе "

@@ -3,6 +3,11 @@
 // line that says why, where no window can be shown.
 #pragma once
 
+#include "desktop/messages.h"
+
+#include <QByteArray>
+#include <QString>
+
 #include <optional>
 
 class QWidget;
@@ -15,10 +20,10 @@ std::optional<int> AnswerHelpOrVersion(int argc, char **argv);
 // taken away before Qt reads it, so that the window opens at the desktop's own, and so is a
 // session bus that does not answer, so that the window opens at all; where Qt can show no window,
 // one line says why and the program ends with status 1; what Qt says meanwhile is held back until
-// the window can be shown.
+// the window can be shown, and then goes through the filter, as everything Qt says afterwards.
 class TStartUp {
 public:
-    TStartUp(int argc, char **argv);
+    TStartUp(int argc, char **argv, TMessageFilter filter);
     TStartUp(const TStartUp &) = delete;
     TStartUp &operator=(const TStartUp &) = delete;
 
@@ -29,4 +34,16 @@ public:
     // The launcher that started the program, with an id its busy cursor waits on, is told once
     // the form is first shown.
     void TellLauncherOnceShown(QWidget &form);
+
+private:
+    // Qt's -platform and -display, the last of each given.
+    const QString PlatformOption;
+    const QString DisplayOption;
+    // A QT_SCALE_FACTOR taken away, where it was not blank.
+    QString RefusedScale;
+    // The session bus that did not answer, as the environment named it.
+    QString SilentBus;
+    // The launcher's startup id, which its busy cursor waits on.
+    QByteArray StartupId;
+    TMessages Messages;
 };

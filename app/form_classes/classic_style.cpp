@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form_classes/classic_style.h"
 
-#include "desktop/colour_scheme.h"
+#include "desktop/appearance.h"
 
 #include <QEvent>
 #include <QImage>
@@ -17,6 +17,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+bool HighContrast() {
+    const TAppearance *desktop = TAppearance::OfApplication();
+    return desktop && desktop->HighContrast();
+}
 
 // WCAG 2's least contrast for what shows a control and its state, and what the colours drawn
 // here aim at: the room above it keeps the smoothed edges of a ring at 3:1 as well.

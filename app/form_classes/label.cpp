@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form_classes/label.h"
 
-#include "desktop/colour_scheme.h"
+#include "desktop/appearance.h"
 #include "form_classes/font_height.h"
 #include "form_classes/message_box.h"
 
@@ -25,8 +25,8 @@ void TLabel::SetCaption(const QString &caption) {
     }
     // Qt tells screen readers of a new text only for labels without a name of their own.
     if (changed && !accessibleName().isEmpty()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
+        QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChanged);
     }
 }
 
@@ -86,7 +86,9 @@ void TLabel::PaintEngraved() {
     QPainter painter(this);
     const QRect area = contentsRect();
     const QPalette &colours = palette();
-    const QPalette::ColorRole fill = HighContrast() ? QPalette::WindowText : QPalette::Shadow;
+    const TAppearance *desktop = TAppearance::OfApplication();
+    const QPalette::ColorRole fill =
+        desktop && desktop->HighContrast() ? QPalette::WindowText : QPalette::Shadow;
     painter.setPen(colours.color(QPalette::Disabled, QPalette::Light));
     painter.drawText(area.translated(1, 1), static_cast<int>(alignment()), text());
     painter.setPen(colours.color(QPalette::Disabled, fill));

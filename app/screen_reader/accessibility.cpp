@@ -14,6 +14,8 @@
 #include <QLoggingCategory>
 #include <QRadioButton>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -164,30 +166,15 @@ public:
     }
 };
 
-QtMessageHandler QtOwnMessageHandler = nullptr;
-// Made before the filter is installed: making a category takes the logging registry's lock,
-// which a message may be written under.
-const QLoggingCategory *ScreenReaderBridge = nullptr;
-
 // Notes of Qt's screen-reader bridge that tell of the reader, not of the program: Qt 6.8 sends
 // no window:destroy events, which Orca 48 asks for (later Qt keeps that note to its debug
 // output); and a reader slower than Qt's 100 ms to look at a key, which Qt then delivers all
 // the same, as it does on any busy machine. They go to the bridge's debug output.
-bool ScreenReaderNote(const QMessageLogContext &context, const QString &message) {
-    return (context.category &&
-            qstrcmp(context.category, ScreenReaderBridge->categoryName()) == 0 &&
+bool ScreenReaderNote(const QLoggingCategory &bridge, const QMessageLogContext &context,
+                      const QString &message) {
+    return (context.category && qstrcmp(context.category, bridge.categoryName()) == 0 &&
             message.startsWith(u"Subscription string not handled"_s)) ||
            message.startsWith(u"QSpiApplication::keyEventError"_s);
-}
-
-void ScreenReaderNoteFilter(QtMsgType type, const QMessageLogContext &context,
-                            const QString &message) {
-    if (type == QtWarningMsg && ScreenReaderNote(context, message)) {
-        if (!ScreenReaderBridge->isDebugEnabled())
-            return;
-        type = QtDebugMsg;
-    }
-    QtOwnMessageHandler(type, context, message);
 }
 
 } // namespace
@@ -211,12 +198,16 @@ QString WithoutAccelerator(const QString &text) {
     return name;
 }
 
-void QuietScreenReaderNotes() {
-    static const QLoggingCategory bridge("qt.accessibility.atspi");
-    ScreenReaderBridge = &bridge;
-    const QtMessageHandler previous = qInstallMessageHandler(ScreenReaderNoteFilter);
-    if (previous != ScreenReaderNoteFilter)
-        QtOwnMessageHandler = previous;
+TMessageFilter ScreenReaderNotes() {
+    // Made before the filter is installed: making a category takes the logging registry's lock,
+    // which a message may be written under.
+    const auto bridge = std::make_shared<const QLoggingCategory>("qt.accessibility.atspi");
+    return [bridge](QtMsgType &type, const QMessageLogContext &context, const QString &message) {
+        if (type != QtWarningMsg || !ScreenReaderNote(*bridge, context, message))
+            return true;
+        type = QtDebugMsg;
+        return bridge->isDebugEnabled();
+    };
 }
 
 QAccessibleInterface *AccessibleControl(const QString &, QObject *object) {

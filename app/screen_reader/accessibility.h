@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "desktop/messages.h"
+
 #include <QAccessibleInterface>
 #include <QString>
 
@@ -14,5 +16,6 @@ QAccessibleInterface *AccessibleControl(const QString &className, QObject *objec
 // Japanese and Arabic write it, "(&N)" after the text, whose brackets a reader would name.
 QString WithoutAccelerator(const QString &text);
 
-// Keeps the notes of Qt's screen-reader bridge that are no fault of the program off stderr.
-void QuietScreenReaderNotes();
+// Of the program's messages: keeps the notes of Qt's screen-reader bridge that are no fault of the
+// program off stderr.
+TMessageFilter ScreenReaderNotes();

@@ -41,8 +41,8 @@ def release():
 # its window is dark and whether it asks for high contrast; and its window manager.
 Scheme = collections.namedtuple("Scheme", "env files gnome dark high_contrast manager",
                                 defaults=({}, {}, (), False, False, "openbox"))
-# Qt 6.4 (Debian 12) tells the program no colour scheme: under GNOME its window stays light
-# there, and Debian 12's portal tells no contrast.
+# Qt 6.4 (Debian 12) tells the program no colour scheme: the game asks the desktop's portal
+# itself, and Debian 12's portal tells no contrast.
 OLD_QT = release() == "bookworm"
 KDE = {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
        "KDE_SESSION_VERSION": "5" if OLD_QT else "6"}
@@ -61,13 +61,13 @@ SCHEMES = {
                        {"gtk-3.0/settings.ini": os.path.join(HERE, "themes", "gtk-dark.ini")},
                        dark=True),
     # GNOME's settings, which Qt learns from the desktop's portal and from GTK.
-    "gnome-dark": Scheme(GNOME, gnome=GNOME_DARK, dark=not OLD_QT),
+    "gnome-dark": Scheme(GNOME, gnome=GNOME_DARK, dark=True),
     "gnome-high-contrast": Scheme(GNOME, gnome=GNOME_HIGH_CONTRAST, high_contrast=not OLD_QT),
     # The same under the desktops' own window managers, with GNOME's settings daemon.
     "kwin-x11-dark": Scheme(KDE, BREEZE_DARK, dark=True, manager="kwin_x11"),
     "kwin-x11-high-contrast": Scheme(KDE, HIGH_CONTRAST_BLACK, dark=True, high_contrast=True,
                                      manager="kwin_x11"),
-    "mutter-x11-dark": Scheme(GNOME, gnome=GNOME_DARK, dark=not OLD_QT, manager="mutter"),
+    "mutter-x11-dark": Scheme(GNOME, gnome=GNOME_DARK, dark=True, manager="mutter"),
     "mutter-x11-high-contrast": Scheme(GNOME, gnome=GNOME_HIGH_CONTRAST,
                                        high_contrast=not OLD_QT, manager="mutter"),
 }
@@ -82,10 +82,13 @@ XSETTINGS = "/usr/libexec/gsd-xsettings"
 def gnome_settings(session, settings):
     """GNOME's settings in the session's dconf, and the desktop's portal started and telling
     them in org.freedesktop.appearance (the last of each setting names its key there), as it
-    runs in a GNOME session before any program asks it; not on Debian 12, whose Qt asks none."""
+    runs in a GNOME session before any program asks it; but contrast, which Debian 12's portal
+    does not tell."""
     for schema, key, value, _ in settings:
         subprocess.run(["gsettings", "set", schema, key, value], env=session.env, check=True)
-    for _, _, _, told in settings if not OLD_QT else ():
+    for _, _, _, told in settings:
+        if OLD_QT and told == "contrast":
+            continue
         def read():
             return "uint32 1" in subprocess.run(
                 ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.portal.Desktop",

@@ -2,6 +2,8 @@
 // The controls on their own, without the game: what they draw, how they size themselves and which
 // keys they answer.
 #include "application.h"
+#include "cell.h"
+#include "desktop/messages.h"
 #include "form_classes/classic_style.h"
 #include "form_classes/form.h"
 #include "form_classes/label.h"
@@ -34,8 +36,6 @@ namespace {
 
 TApplication *Application = nullptr;
 
-const QColor Silver(192, 192, 192);
-const QColor Grey(96, 96, 96);
 const QColor Text(Qt::black);
 
 // What a mark left on the silver: pixels clearly darker and clearly lighter than it.
@@ -111,22 +111,8 @@ private slots:
         QApplication::setPalette(desktop);
         const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         TLabel cell;
-        QPalette palette;
-        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(group, QPalette::Window, Silver);
-            palette.setColor(group, QPalette::WindowText, Text);
-            palette.setColor(group, QPalette::Light, Qt::white);
-            palette.setColor(group, QPalette::Shadow, Grey);
-        }
-        cell.setPalette(palette);
-        cell.setAutoFillBackground(true);
-        QFont font(u"Liberation Mono"_s);
-        font.setBold(true);
-        font.setPixelSize(47);
-        cell.setFont(font);
+        MakeCell(cell, Text);
         cell.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        cell.SetAutoSize(false);
-        cell.resize(49, 49);
         cell.SetCaption(mark);
         cell.setEnabled(enabled);
 
@@ -343,25 +329,40 @@ private slots:
         QVERIFY2(width >= room, qPrintable(u"%1 wide for %2"_s.arg(width).arg(room)));
     }
 
-    // What Qt's screen-reader bridge says of the reader stays off stderr; everything else still
-    // reaches it.
-    void screenReaderNotesStayOffStderr() {
+    // What Qt says before the window can be shown is held back, then told in order; what its
+    // screen-reader bridge says of the reader stays off the output, held or not, and everything
+    // else still reaches it. Once the messages go, the output before them is Qt's again.
+    void messagesAreHeldThenFiltered() {
         static QStringList reached;
         reached.clear();
-        const QtMessageHandler before =
-            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                      const QString &message) { reached << message; });
-        QuietScreenReaderNotes();
+        const QtMessageHandler output = [](QtMsgType, const QMessageLogContext &,
+                                           const QString &message) { reached << message; };
+        const QtMessageHandler before = qInstallMessageHandler(output);
+        const auto restore = qScopeGuard([before] { qInstallMessageHandler(before); });
         const QLoggingCategory bridge("qt.accessibility.atspi");
+        {
+            TMessages messages([] { return QString(); }, ScreenReaderNotes());
+            qWarning("held, first");
+            qCWarning(bridge) << "Subscription string not handled:"
+                              << "Object:StateChanged:";
+            qWarning("held, second");
+            QCOMPARE(reached, QStringList());
+            messages.Release();
+            QCOMPARE(reached, (QStringList{u"held, first"_s, u"held, second"_s}));
+            reached.clear();
+            qCWarning(bridge) << "Subscription string not handled:"
+                              << "Window:Destroy:";
+            qWarning() << "QSpiApplication::keyEventError "
+                       << "org.freedesktop.DBus.Error.NoReply";
+            qCWarning(bridge) << "Could not find accessible on path";
+            qWarning("a fault of the program's own");
+            QCOMPARE(reached, (QStringList{u"Could not find accessible on path"_s,
+                                           u"a fault of the program's own"_s}));
+        }
+        reached.clear();
         qCWarning(bridge) << "Subscription string not handled:"
                           << "Window:Destroy:";
-        qWarning() << "QSpiApplication::keyEventError "
-                   << "org.freedesktop.DBus.Error.NoReply";
-        qCWarning(bridge) << "Could not find accessible on path";
-        qWarning("a fault of the program's own");
-        qInstallMessageHandler(before);
-        QCOMPARE(reached, (QStringList{u"Could not find accessible on path"_s,
-                                       u"a fault of the program's own"_s}));
+        QCOMPARE(reached.size(), 1);
     }
 
     void controlsMakeRoomForTheirTexts_data() {

@@ -25,40 +25,47 @@ namespace {
 // How long a message box leaves a screen reader to take in what was said just before it.
 constexpr int ScreenReaderLeadMs = 300;
 
-// Set while a message box is about to open: the window is as good as under it.
-bool MessageOpening = false;
-
 // Qt's box goes on delivering input that was queued behind the click that closed it, to a window
 // no longer under it, while the handler that showed the box is still running: seen on Qt 6.4,
 // where a finished game was counted twice (queued_input_check and window_test's
 // inputAfterTheBoxWaits fail without this). The form's platform delivers such input only once
 // that handler has returned, and so does the game: from the box's opening until then, input waits
-// here, with what it was meant for.
-struct TWaitingInput {
-    QPointer<QObject> For;
-    std::function<void()> Deliver;
-};
-bool InMessageHandler = false;
-QList<TWaitingInput> WaitingInput;
+// here, with what it was meant for. The hold is the application's, a child of its object.
+class TInputHold : public QObject {
+    Q_OBJECT
 
-// Once the handler has returned. Input may show a box of its own: what came after it waits again,
-// for that box's handler.
-void DeliverWaitingInput() {
-    InMessageHandler = false;
-    while (!InMessageHandler && !WaitingInput.isEmpty()) {
-        const TWaitingInput next = WaitingInput.takeFirst();
-        if (next.For)
-            next.Deliver();
-    }
-}
-
-// The mouse waits whole, press and release, to reach the widget that is under it and enabled
-// when it is delivered: a cell a new game has just emptied takes a click.
-class TMouseWaits : public QObject {
 public:
     using QObject::QObject;
 
+    static TInputHold &OfApplication() {
+        auto *hold = qApp->findChild<TInputHold *>(QString(), Qt::FindDirectChildrenOnly);
+        return hold ? *hold : *new TInputHold(qApp);
+    }
+
+    // Set while a message box is about to open: the window is as good as under it.
+    bool Opening = false;
+    // From the box's opening until the handler that showed it has returned.
+    bool InHandler = false;
+
+    void Wait(QObject *target, std::function<void()> deliver) {
+        Waiting.append({target, std::move(deliver)});
+    }
+
+    // Once the handler has returned. Input may show a box of its own: what came after it waits
+    // again, for that box's handler.
+    void DeliverWaiting() {
+        InHandler = false;
+        while (!InHandler && !Waiting.isEmpty()) {
+            const TWaitingInput next = Waiting.takeFirst();
+            if (next.For)
+                next.Deliver();
+        }
+    }
+
 protected:
+    // The mouse on the owner's window waits whole, press and release, to reach the widget that
+    // is under it and enabled when it is delivered: a cell a new game has just emptied takes a
+    // click.
     bool eventFilter(QObject *window, QEvent *event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -66,20 +73,26 @@ protected:
         case QEvent::MouseButtonDblClick: break;
         default: return false;
         }
-        if (!InMessageHandler || MessageOpening || QApplication::activeModalWidget())
+        if (!InHandler || Opening || QApplication::activeModalWidget())
             return false;
         // A copy of the event would share its points with the events that come after it.
         const auto *mouse = static_cast<const QMouseEvent *>(event);
-        WaitingInput.append(
-            {window, [window, type = mouse->type(), at = mouse->position(),
+        Wait(window, [window, type = mouse->type(), at = mouse->position(),
                       inScene = mouse->scenePosition(), onScreen = mouse->globalPosition(),
                       button = mouse->button(), buttons = mouse->buttons(),
                       modifiers = mouse->modifiers(), device = mouse->pointingDevice()] {
-                 QMouseEvent again(type, at, inScene, onScreen, button, buttons, modifiers, device);
-                 QCoreApplication::sendEvent(window, &again);
-             }});
+            QMouseEvent again(type, at, inScene, onScreen, button, buttons, modifiers, device);
+            QCoreApplication::sendEvent(window, &again);
+        });
         return true;
     }
+
+private:
+    struct TWaitingInput {
+        QPointer<QObject> For;
+        std::function<void()> Deliver;
+    };
+    QList<TWaitingInput> Waiting;
 };
 
 // The box stands over the active window, or the program's form when none is active (a
@@ -136,30 +149,30 @@ void ShowMessage(const QString &text, const QString &spoken) {
     if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s))
         label->setAccessibleName(spoken);
     FitTitle(*box);
-    InMessageHandler = true;
+    TInputHold &hold = TInputHold::OfApplication();
+    hold.InHandler = true;
     // Installed again, a filter is not called twice.
-    static const QPointer<TMouseWaits> mouseWaits = new TMouseWaits(qApp);
-    if (owner && owner->windowHandle() && mouseWaits)
-        owner->windowHandle()->installEventFilter(mouseWaits);
+    if (owner && owner->windowHandle())
+        owner->windowHandle()->installEventFilter(&hold);
     // A screen reader takes a new window's events before words said a moment earlier: it
     // would speak them after the box, or over it. Only its calls are answered meanwhile.
     if (QAccessible::isActive()) {
-        MessageOpening = true;
+        hold.Opening = true;
         QEventLoop lead;
         QTimer::singleShot(ScreenReaderLeadMs, &lead, &QEventLoop::quit);
         lead.exec(QEventLoop::ExcludeUserInputEvents);
-        MessageOpening = false;
+        hold.Opening = false;
     }
     box->exec();
     // Not every window manager hands the focus back to the window the box stood over.
     if (owner)
         owner->activateWindow();
     // Posted now, it runs from the event loop, which the handler returns to.
-    QTimer::singleShot(0, qApp, DeliverWaitingInput);
+    QTimer::singleShot(0, &hold, [&hold] { hold.DeliverWaiting(); });
 }
 
 bool BlockedByModalBox(const QWidget *widget) {
-    if (MessageOpening)
+    if (TInputHold::OfApplication().Opening)
         return true;
     const QWidget *modal = QApplication::activeModalWidget();
     return modal && modal != widget->window();
@@ -168,8 +181,11 @@ bool BlockedByModalBox(const QWidget *widget) {
 bool HeldBackByMessageBox(QWidget *widget, std::function<void()> input) {
     if (BlockedByModalBox(widget))
         return true;
-    if (!InMessageHandler)
+    TInputHold &hold = TInputHold::OfApplication();
+    if (!hold.InHandler)
         return false;
-    WaitingInput.append({widget, std::move(input)});
+    hold.Wait(widget, std::move(input));
     return true;
 }
+
+#include "message_box.moc"

@@ -208,7 +208,9 @@ void TAppearance::ChoosePalette() {
     qCDebug(Colours, "Qt tells the colour scheme: %s",
             Named(QGuiApplication::styleHints()->colorScheme()));
 #endif
-    // The platform's palette again, to judge it as the desktop now has it.
+    // The platform's palette again, to judge it as the desktop now has it: Qt 6.8's GTK theme
+    // under GNOME (Debian 13) tells dark and gives a light palette, as Qt 6.4 does where GNOME's
+    // portal tells dark (Debian 12); appearance_test's darkFromTheStart fails without the dark one.
     if (QCoreApplication::testAttribute(Qt::AA_SetPalette))
         QApplication::setPalette(QPalette());
     const bool dark = Dark();

@@ -32,7 +32,8 @@ public:
     void Follow();
     // The portal's first answers, awaited for a moment at most, so that the window opens in the
     // scheme they tell rather than turning dark once shown: on Debian 12 (Qt 6.4), where only the
-    // portal tells GNOME's dark scheme, it came after the first frame.
+    // portal tells GNOME's dark scheme, it came after the first frame. No check shows it yet:
+    // appearance_test waits for every answer.
     void AwaitPortal();
 
     bool Dark() const;

@@ -14,8 +14,9 @@ TStep Stay(TStage stage, std::vector<TAction> actions = {}) {
     return {stage, nullptr, {}, std::move(actions)};
 }
 
-// A window manager may answer with no frame before it has made one (mutter 48 does, and sets the
-// frame's widths after the map): those that it sets soon after still size the window.
+// A window manager may answer with no frame before it has made one (mutter 48 on X11, Debian 13,
+// does, and sets the frame's widths after the map): those that it sets soon after still size the
+// window. frame_check's early answer fails without it.
 TStep PlaceInFrame(const QMargins &frame, std::vector<TAction> actions) {
     actions.push_back({Do::PlaceInFrame, 0, frame});
     if (!frame.isNull()) {
@@ -42,7 +43,9 @@ TStep FollowFrame(const TFact &fact) {
 // Where the window manager has not told the frame's widths before the window was mapped, Qt
 // learns them once it is; then the outer size can be honoured. Under Wayland they are Qt's own
 // decoration's, once Qt has made one; until then, and where the compositor draws the frame, they
-// are not known.
+// are not known. Seen with KWin 5.27 on X11 and weston 10 with Qt 6.4's decoration (Debian 12):
+// desktops_kwin_x11 and desktops_weston fail without it, and desktops_kwin_wayland without the
+// room inside.
 TStep LearnFrame(TStage stage, const TFact &fact) {
     if (!fact.Frame.isNull())
         return {Placed,

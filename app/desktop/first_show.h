@@ -14,7 +14,8 @@ namespace FirstShow {
 
 // How long the show waits for a window manager that says it tells the frame's size. One that
 // answers, as they do, ends the wait at once; a cold start on a busy machine may take a few
-// frames' time.
+// frames' time. Without the wait, openbox 3.6, xfwm4 4.18 and mutter 43 on X11 (Debian 12) resize
+// or move the window after the map: frame_check fails.
 constexpr int WaitMs = 300;
 // How long widths set after the map still size the window: those that a window manager sets as
 // it frames the window come at once; later ones are the person's or the desktop's business.

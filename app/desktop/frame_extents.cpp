@@ -46,7 +46,8 @@ std::vector<std::uint32_t> WindowProperty(xcb_connection_t *connection, xcb_wind
 TFrameExtents::TFrameExtents() {
     GiveUp.setSingleShot(true);
     // After a busy moment the timer may come before an answer that already waits unread: the
-    // widths are read as they stand when the watch ends.
+    // widths are read as they stand when the watch ends. Seen with openbox 3.6 under load
+    // (Debian 12); no check fails without it on a quiet machine (scripts/under-load.sh frame).
     QObject::connect(&GiveUp, &QTimer::timeout, [this] {
         const Answer answer = Pending;
         StopWatching();
@@ -90,7 +91,8 @@ void TFrameExtents::Request(QWidget &window) {
     const xcb_window_t root = tree->root;
 
     // A window manager that runs names on the root a window that names itself; one that has
-    // ended may have left the root's properties behind.
+    // ended may have left the root's properties behind (openbox 3.6, Debian 12), and the first
+    // show would wait for nothing. No check yet starts the game after its manager has ended.
     const auto check = WindowProperty(connection, root, checkAtom, XCB_ATOM_WINDOW);
     if (check.empty())
         return;

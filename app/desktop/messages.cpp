@@ -44,6 +44,8 @@ void TMessages::Take(QtMsgType type, const QMessageLogContext &context, const QS
     {
         const std::lock_guard<std::mutex> held(Lock);
         if (Holding) {
+            // Where Qt can load no platform it aborts after notes that lead astray (Qt 6.4,
+            // Debian 12): start_check with no display fails without the one line.
             if (type == QtFatalMsg) {
                 std::fputs(WhyNoWindow().toLocal8Bit().constData(), stderr);
                 std::fflush(stderr);

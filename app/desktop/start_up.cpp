@@ -223,7 +223,8 @@ TStartUp::TStartUp(int argc, char **argv, TMessageFilter filter)
     : PlatformOption(OptionValue(argc, argv, "platform")),
       DisplayOption(OptionValue(argc, argv, "display")),
       Messages([this] { return WhyNoWindow(PlatformOption, DisplayOption); }, std::move(filter)) {
-    // Qt reads the scale as it starts: at zero it shows no window, below zero it crashes.
+    // Qt reads the scale as it starts: at zero it shows no window, below zero it crashes (Qt 6.4,
+    // Debian 12; start_check fails without this).
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
         bool number = false;

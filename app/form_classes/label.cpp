@@ -23,7 +23,8 @@ void TLabel::SetCaption(const QString &caption) {
         QEvent request(QEvent::LayoutRequest);
         QCoreApplication::sendEvent(window(), &request);
     }
-    // Qt tells screen readers of a new text only for labels without a name of their own.
+    // Qt tells screen readers of a new text only for labels without a name of their own (Qt 6.4,
+    // Debian 12): atspi_check hears no cell renamed without this.
     if (changed && !accessibleName().isEmpty()) {
         QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nameChanged);

@@ -22,7 +22,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How long a message box leaves a screen reader to take in what was said just before it.
+// How long a message box leaves a screen reader to take in what was said just before it: Orca 48
+// (Debian 13) spoke the last move after the box; Orca 43 hears them in order, and no check here
+// fails without it (orca_check on Debian 13, by its commit).
 constexpr int ScreenReaderLeadMs = 300;
 
 // Qt's box goes on delivering input that was queued behind the click that closed it, to a window
@@ -96,7 +98,8 @@ private:
 };
 
 // The box stands over the active window, or the program's form when none is active (a
-// compositor may activate nothing), so that it is placed over it.
+// compositor may activate nothing: weston 10 headless, Qt 6.4, Debian 12), so that it is placed
+// over it; wayland_check fails without this.
 QWidget *MessageOwner() {
     if (QWidget *active = QApplication::activeWindow())
         return active;
@@ -118,8 +121,9 @@ QMessageBox *NewMessageBox(QWidget *owner) {
 
 // Wide enough that the title bar shows the whole title, in a face up to half as wide again as the
 // box's own: decorations such as Qt's centre it over the whole bar and cut it at the buttons, so
-// each half holds half of it beside up to 96 pixels of buttons. The row of buttons runs across
-// the whole box.
+// each half holds half of it beside up to 96 pixels of buttons (Qt 6.4's, KWin 5.27's, openbox
+// 3.6's, Debian 12: controls_test's messageBox fails without this). The row of buttons runs
+// across the whole box.
 void FitTitle(QMessageBox &box) {
     QWidget *buttons = box.button(QMessageBox::Ok)->parentWidget();
     const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + 2 * 96;
@@ -129,7 +133,8 @@ void FitTitle(QMessageBox &box) {
 } // namespace
 
 // One box per window, hidden between messages: a screen reader goes on asking about the box it
-// last presented after it has closed, and must find it there.
+// last presented after it has closed, and must find it there (Orca 48 with Qt 6.8, Debian 13;
+// no check here fails without it, orca_check there by its commit).
 void ShowMessage(const QString &text, const QString &spoken) {
     QWidget *owner = MessageOwner();
     std::unique_ptr<QMessageBox> ownerless;

@@ -19,7 +19,8 @@ QStringList TRadioGroup::Items() const {
 }
 
 void TRadioGroup::SetItems(const QStringList &items) {
-    // uic sets ItemIndex in setupUi(), but Items only later, in retranslateUi().
+    // uic sets ItemIndex in setupUi(), but Items only later, in retranslateUi() (Qt 6.4's uic,
+    // Debian 12): controls_test's radioItemsInsideTheFrame fails without this.
     const int selected = Buttons->buttons().isEmpty() ? IndexBeforeItems : ItemIndex();
     qDeleteAll(Buttons->buttons());
     for (int index = 0; index < items.size(); ++index) {

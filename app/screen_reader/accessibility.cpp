@@ -21,13 +21,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A control takes a screen reader's actions as it takes the mouse and the keys: only while it is
-// enabled and no modal box stands over it.
+// enabled and no modal box stands over it, where Qt 6.4's own interfaces (Debian 12) act under
+// the box all the same: window_test's nothingActsUnderTheBox and atspi_check fail without this.
 bool TakesActions(const QWidget *control) {
     return control->isEnabled() && !BlockedByModalBox(control);
 }
 
 // A screen reader's action answers its caller at once: the click, and a message box that it may
-// open, come afterwards from the event loop, unless the control takes no actions by then.
+// open, come afterwards from the event loop, unless the control takes no actions by then. Qt 6.4
+// with at-spi2-core 2.46 (Debian 12) answers only as the action returns, after the box:
+// window_test's screenReaderPressReturnsAtOnce and atspi_check fail without this.
 template <typename Click> void ClickLater(QWidget *control, Click click) {
     QMetaObject::invokeMethod(
         control,
@@ -108,7 +111,8 @@ public:
     explicit TRadioItemAccessible(QRadioButton *item)
         : QAccessibleWidget(item, QAccessible::RadioButton) {}
 
-    // Named by its own text, not, as Qt would, by its group's caption.
+    // Named by its own text, not, as Qt 6.4 would (Debian 12), by its group's caption:
+    // window_test's screenReader and orca_check fail without this.
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && Item()->accessibleName().isEmpty())
             return Item()->text();
@@ -153,7 +157,8 @@ public:
 };
 
 // A top-level form is a frame to a screen reader, as a main window is, named as the program's
-// windows are said.
+// windows are said: Qt 6.4 gives it no window role, and Orca 43 (Debian 12) presents no frame;
+// orca_check_de fails without this.
 class TFormAccessible : public QAccessibleWidget {
 public:
     explicit TFormAccessible(TForm *form) : QAccessibleWidget(form, QAccessible::Window) {}
@@ -167,9 +172,10 @@ public:
 };
 
 // Notes of Qt's screen-reader bridge that tell of the reader, not of the program: Qt 6.8 sends
-// no window:destroy events, which Orca 48 asks for (later Qt keeps that note to its debug
-// output); and a reader slower than Qt's 100 ms to look at a key, which Qt then delivers all
-// the same, as it does on any busy machine. They go to the bridge's debug output.
+// no window:destroy events, which Orca 48 asks for (Debian 13; Qt 6.4 says it at debug level);
+// and a reader slower than Qt's 100 ms to look at a key, which Qt then delivers all the same, as
+// it does on any busy machine (Qt 6.4, Orca 43). They go to the bridge's debug output;
+// controls_test's screenReaderNotesStayOffStderr fails without this.
 bool ScreenReaderNote(const QLoggingCategory &bridge, const QMessageLogContext &context,
                       const QString &message) {
     return (context.category && qstrcmp(context.category, bridge.categoryName()) == 0 &&

@@ -13,7 +13,7 @@ std::atomic<TMessages *> Installed = nullptr;
 } // namespace
 
 TMessages::TMessages(std::function<QString()> whyNoWindow, TMessageFilter filter)
-    : WhyNoWindow(std::move(whyNoWindow)), Filter(std::move(filter)) {
+    : NoWindowLine(std::move(whyNoWindow)), Filter(std::move(filter)) {
     Installed = this;
     Output = qInstallMessageHandler(&TMessages::Handle);
 }
@@ -30,7 +30,7 @@ void TMessages::Release() {
     for (const THeld &message : Held) {
         const QMessageLogContext context(message.File, message.Line, message.Function,
                                          message.Category);
-        PassOn(message.Type, context, message.Text);
+        PassOn(message.Type, context, message.Said);
     }
     Held.clear();
 }
@@ -47,7 +47,7 @@ void TMessages::Take(QtMsgType type, const QMessageLogContext &context, const QS
             // Where Qt can load no platform it aborts after notes that lead astray (Qt 6.4,
             // Debian 12): start_check with no display fails without the one line.
             if (type == QtFatalMsg) {
-                std::fputs(WhyNoWindow().toLocal8Bit().constData(), stderr);
+                std::fputs(NoWindowLine().toLocal8Bit().constData(), stderr);
                 std::fflush(stderr);
                 std::_Exit(1);
             }

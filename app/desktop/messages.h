@@ -31,7 +31,7 @@ public:
 private:
     struct THeld {
         QtMsgType Type;
-        QString Text;
+        QString Said;
         const char *File;
         int Line;
         const char *Function;
@@ -42,7 +42,7 @@ private:
     void Take(QtMsgType type, const QMessageLogContext &context, const QString &text);
     void PassOn(QtMsgType type, const QMessageLogContext &context, const QString &text) const;
 
-    const std::function<QString()> WhyNoWindow;
+    const std::function<QString()> NoWindowLine;
     const TMessageFilter Filter;
     QtMessageHandler Output = nullptr;
     // Qt writes messages from any thread: the holding is changed and read under the lock.

@@ -26,7 +26,6 @@ public:
     std::optional<QMargins> Told() const override;
 
     void Watch(int ms, Answer answer) override;
-    bool Watching() const { return static_cast<bool>(Pending); }
     void StopWatching() override;
 
     QMargins Learnt(const QWindow &window) const override;

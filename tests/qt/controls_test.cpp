@@ -162,11 +162,8 @@ private slots:
         QWidget board;
         board.resize(80, 80);
         TLabel cell(&board);
-        QPalette palette = cell.palette();
-        palette.setColor(QPalette::Window, Silver);
-        cell.setPalette(palette);
-        cell.setAutoFillBackground(true);
-        cell.setGeometry(16, 16, 49, 49);
+        MakeCell(cell, Qt::black);
+        cell.move(16, 16);
         cell.setStyle(&style);
         board.show();
         QVERIFY(QTest::qWaitForWindowExposed(&board));
